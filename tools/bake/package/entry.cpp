@@ -1,0 +1,56 @@
+#include "bake/package/entry.hpp"
+
+#include "bake/picture/codecs.hpp"
+
+#include <array>
+#include <cmath>
+#include <fmt/core.h>
+
+namespace bake {
+namespace {
+
+constexpr std::array LOOKS{"up", "over", "down"};
+
+/// In design pixels. Beyond this area, WebP's smaller files are worth its slight loss.
+constexpr double LARGEST_PNG = 200 * 200;
+
+} // namespace
+
+Entry Entry::fromDrawing(const Drawing& drawing) {
+  Box box = drawing.viewBox();
+  box.width = std::round(box.width * DENSITY) / DENSITY;
+  box.height = std::round(box.height * DENSITY) / DENSITY;
+  const std::string extension = box.width * box.height > LARGEST_PNG ? ".webp" : ".png";
+
+  Entry entry{.box = box, .hold = drawing.hold()};
+  if (drawing.frames() > 0) {
+    entry.kind = Kind::Clip;
+    for (int frame = 0; frame < drawing.frames(); ++frame)
+      entry.files.push_back(drawing.picture(extension, DENSITY, {.time = double(frame) / drawing.frames()}));
+  } else if (drawing.isButton()) {
+    entry.kind = Kind::Button;
+    for (const char* look : LOOKS)
+      entry.files.push_back(drawing.picture(extension, DENSITY, {.look = look}));
+  } else {
+    entry.files.push_back(drawing.picture(extension, DENSITY));
+  }
+  return entry;
+}
+
+Box Entry::measure(const Cache& cache) const {
+  if (box)
+    return *box;
+  const Box pixels = measurePng(cache.obtain(files.front()));
+  return {0, 0, pixels.width / DENSITY, pixels.height / DENSITY};
+}
+
+std::string Entry::fileName(const std::string& name, size_t index) const {
+  const std::string& extension = files[index].extension;
+  if (kind == Kind::Clip)
+    return fmt::format("{}.{}{}", name, index, extension);
+  if (kind == Kind::Button)
+    return fmt::format("{}.{}{}", name, LOOKS[index], extension);
+  return name + extension;
+}
+
+} // namespace bake
