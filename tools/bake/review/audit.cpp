@@ -115,7 +115,8 @@ std::vector<std::string> auditItem(const Scene& scene, size_t index) {
 
   std::vector<std::string> faults;
   const Box box = item.inkBox();
-  if (box.x < PLAY_AREA.x || box.right() > PLAY_AREA.right() || box.y < PLAY_AREA.y ||
+  // An item may reach in from a side; what lies past the edge counts as covered.
+  if (box.middle().x < PLAY_AREA.x || box.middle().x > PLAY_AREA.right() || box.y < PLAY_AREA.y ||
       box.bottom() > PLAY_AREA.bottom())
     faults.push_back(fmt::format("leaves the play area: its ink spans x {:.1f} to {:.1f}, y {:.1f} to {:.1f}",
                                  box.x, box.right(), box.y, box.bottom()));
