@@ -23,6 +23,13 @@ struct Arguments {
   SceneViewOptions view;
 };
 
+fs::path cacheFolder(const Arguments& arguments) {
+  if (!arguments.cache.empty())
+    return arguments.cache;
+  const char* shared = std::getenv("BRINMOOR_BAKE_CACHE");
+  return shared && *shared ? fs::path(shared) : fs::path(arguments.source) / ".cache/bake";
+}
+
 /// Prints a line every few seconds, so a short run prints none.
 Cache::Progress progressPrinter() {
   using Clock = std::chrono::steady_clock;
@@ -39,8 +46,7 @@ class Commands final {
 public:
   Commands(const Arguments& arguments, Problems& problems)
       : _arguments(arguments), _problems(problems), _root(arguments.source),
-        _cache(arguments.cache.empty() ? _root / ".cache/bake" : fs::path(arguments.cache), arguments.jobs,
-               progressPrinter()) {}
+        _cache(cacheFolder(arguments), arguments.jobs, progressPrinter()) {}
 
   void package() {
     const auto [files, made, written, removed] = bakePackage(_root, _arguments.out, _cache, _problems);
@@ -107,8 +113,8 @@ void describeCommandLine(CLI::App& app, Arguments& arguments, Command& chosen) {
   const auto add = [&](const char* name, Command command, const char* description) {
     auto* parser = app.add_subcommand(name, description)->callback([&chosen, command] { chosen = command; });
     parser->add_option("--source", arguments.source, "The project's root (default: the current folder)");
-    parser->add_option("--cache", arguments.cache, "The cache (default: .cache/bake under the root)")
-        ->envname("BRINMOOR_BAKE_CACHE");
+    parser->add_option("--cache", arguments.cache,
+                       "The cache (default: $BRINMOOR_BAKE_CACHE, or .cache/bake)");
     parser->add_option("-j,--jobs", arguments.jobs, "How much to bake at once (default: one job a core)");
     return parser;
   };

@@ -1,5 +1,7 @@
 #include "bake/package/catalogue.hpp"
 
+#include "bake/sound/synthesiser.hpp"
+
 #include <fmt/core.h>
 
 namespace bake {
@@ -12,6 +14,8 @@ Catalogue::Catalogue(fs::path root, Problems& problems)
     add(file.stem(), file, [this, file] { return Entry::fromDrawing(drawing(file)); });
   for (const auto& file : findFiles(_root / "art/scenes", "items.xml"))
     problems.attempt(file, [&] { addScene(file); });
+  for (const auto& file : findFiles(_root / "content/scores", "*.xml"))
+    add(file.stem(), file, [file] { return Entry{.kind = Entry::Kind::Sound, .files = {soundOf(file)}}; });
 }
 
 std::vector<std::string> Catalogue::names() const {

@@ -50,7 +50,7 @@ std::string blend(const std::string& from, const std::string& to, double share) 
     throw std::runtime_error(fmt::format("cannot blend \"{}\" into \"{}\": they differ in form", from, to));
   std::string value;
   for (size_t i = 0; i < first.numbers.size(); ++i)
-    value += fmt::format("{}{}{:.4f}", first.words[i], i > 0 ? " " : "",
+    value += fmt::format("{}{}{:g}", first.words[i], i > 0 ? " " : "",
                          std::lerp(first.numbers[i], second.numbers[i], share));
   return value + first.words.back();
 }
@@ -102,7 +102,7 @@ void apply(pugi::xml_node animation, double time) {
     value = fmt::format("{}{}{}({})", adds ? base.value() : "", adds ? " " : "",
                         animation.attribute("type").as_string("translate"), value);
   else if (adds)
-    value = fmt::format("{:.4f}", parseNumber(base.value()) + parseNumber(value));
+    value = fmt::format("{:g}", parseNumber(base.value()) + parseNumber(value));
   setAttribute(target, name.c_str(), value);
 }
 
