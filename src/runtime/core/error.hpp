@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/core/api.hpp"
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace rt {
+
+/// The exception of the runtime, the shell and the games: a message and a numeric id.
+class RT_API Error : public std::runtime_error {
+public:
+  explicit Error(const std::string& message, int id = 0) : std::runtime_error(message), _id(id) {}
+
+  int id() const { return _id; }
+
+private:
+  int _id;
+};
+
+/// The outcome of work that ends later: a value, or the reason why there is none.
+template <class T>
+class Result {
+public:
+  Result(T value) : _value(std::move(value)) {}
+  Result(const Error& error) : _error(error.what()) {}
+
+  explicit operator bool() const { return _value.has_value(); }
+  /// Throws the error when there is no value.
+  const T& operator*() const { return _value ? *_value : throw Error(_error); }
+  const T* operator->() const { return &**this; }
+  const std::string& error() const { return _error; }
+
+private:
+  std::optional<T> _value;
+  std::string _error;
+};
+
+template <class T>
+using Completion = std::function<void(const Result<T>&)>;
+
+} // namespace rt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "runtime/core/object.hpp"
+#include "runtime/core/strings.hpp"
+#include "runtime/io/url.hpp"
+
+namespace rt {
+
+struct RT_API HttpRequest {
+  static HttpRequest get(std::string url);
+  static HttpRequest postForm(std::string url, const Fields& fields);
+  static HttpRequest postJson(std::string url, std::string json);
+
+  std::string url;
+  /// With a body the request is a POST.
+  std::optional<Bytes> body;
+  Fields headers;
+  /// Bytes received, and bytes expected or 0.
+  std::function<void(std::size_t, std::size_t)> onProgress;
+};
+
+struct HttpResponse {
+  int status = 0;
+  Bytes body;
+  /// The address that answered, after redirects.
+  std::string url;
+  /// Every step of the way was verified HTTPS or loopback.
+  bool trusted = false;
+};
+
+/// Sends a request on the owner's behalf; `done` is called on a later frame, unless the request is
+/// cancelled or its owner ends. An error status, a stall, an oversized reply and an unverified certificate
+/// are failures. So is an address that is empty or no web address, which causes no traffic.
+RT_API Task fetch(Borrowed<Object> owner, HttpRequest request, Completion<HttpResponse> done);
+
+/// For a virtual clock: blocks until the requests under way have their replies, which the next frame
+/// delivers in the order of sending. No request is waited for longer than `realSeconds` in all.
+RT_API void awaitRequests(double realSeconds);
+
+} // namespace rt

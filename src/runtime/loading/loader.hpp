@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runtime/display/sprite.hpp"
+
+namespace rt {
+
+/// Loads a picture or a movie, whichever the file is, and shows it as its child. It raises COMPLETE or
+/// IO_ERROR on a later frame.
+class RT_API Loader : public Sprite {
+public:
+  /// Takes the addresses that `loadBytes` takes, and unloads what was there.
+  void load(const std::string& address);
+  /// Also cancels a load under way.
+  void unload();
+
+  /// A `Bitmap` or a `Movie`; null until the load completes.
+  const Ref<DisplayObject>& content() const { return _content; }
+  /// The file's own nominal size.
+  Size contentSize() const { return _contentSize; }
+
+private:
+  Task _pending;
+  Ref<DisplayObject> _content;
+  Size _contentSize;
+};
+
+} // namespace rt
