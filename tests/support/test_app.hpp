@@ -9,6 +9,9 @@ namespace test {
 
 /// What a test chooses about a run; the rest is as in the player's descriptor.
 struct Setup {
+  /// As the value of a setting, leaves out one that the player's descriptor has.
+  static constexpr const char* ABSENT = "(absent)";
+
   /// The descriptor's settings and services.
   std::map<std::string, std::string> settings;
   std::map<std::string, std::string> services;

@@ -5,6 +5,16 @@
 
 namespace rt {
 
+struct Samples;
+
+struct Playback {
+  double volume = 1;
+  /// Seconds into the sound. Repeats start from the beginning.
+  double start = 0;
+  /// How many times it plays again.
+  int repeats = 0;
+};
+
 /// One playback of a sound. It plays on whether or not anyone holds it, until it ends, is stopped or its
 /// module is unloaded, and raises COMPLETE at its natural end. Its position follows the application's
 /// clock, so it is the same with and without an audio device.
@@ -26,18 +36,13 @@ public:
 
 private:
   friend class Sound;
+
+  void start(Ref<const Samples> samples, const Playback& playback);
+  void retire(double position);
   void domainUnloaded() override;
 
   struct State;
   std::unique_ptr<State> _state;
-};
-
-struct Playback {
-  double volume = 1;
-  /// Seconds into the sound. Repeats start from the beginning.
-  double start = 0;
-  /// How many times it plays again.
-  int repeats = 0;
 };
 
 /// Sampled sound, from a WAV file.

@@ -13,4 +13,23 @@ RT_API Bytes readFile(const std::filesystem::path& path);
 /// path holds the old content or the new. Throws when the old stays.
 RT_API void writeFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+/// Owns a file descriptor; a negative one is none.
+class FileHandle {
+public:
+  explicit FileHandle(int descriptor) : _descriptor(descriptor) {}
+  ~FileHandle();
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+
+  explicit operator bool() const { return _descriptor >= 0; }
+  int operator*() const { return _descriptor; }
+  /// Leaves the descriptor open for good.
+  void release() { _descriptor = -1; }
+  /// Answers false, with `errno` set, when not all could be written.
+  bool writeAll(std::string_view content) const;
+
+private:
+  int _descriptor;
+};
+
 } // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/strings.hpp"
 #include "runtime/display/sprite.hpp"
 
 namespace rt {
@@ -19,6 +20,8 @@ public:
   Size contentSize() const { return _contentSize; }
 
 private:
+  void show(const Bytes& file, const std::string& name);
+
   Task _pending;
   Ref<DisplayObject> _content;
   Size _contentSize;

@@ -13,20 +13,27 @@ public:
 
   /// Throws when the bytes are no movie.
   static Ref<Movie> parse(const Bytes& archive);
-  ~Movie() override;
 
   /// The size that the movie was made for.
-  Size nominalSize() const;
+  Size nominalSize() const { return _size; }
   int totalFrames() const override;
+  /// A group that is given a size has that much content, though it draws nothing there.
+  Rect contentBounds() const override { return _area; }
 
 private:
-  friend struct Factory;
-  struct Timeline;
+  friend class MovieReader;
 
-  Movie();
+  /// What arriving at a frame does to the children, by name.
+  struct Frame {
+    std::vector<std::string> shows;
+    std::vector<std::string> hides;
+  };
+
   void showFrame(int frame) override;
 
-  std::unique_ptr<Timeline> _timeline;
+  Size _size;
+  Rect _area;
+  std::vector<Frame> _frames;
 };
 
 } // namespace rt

@@ -1,0 +1,58 @@
+#include "runtime/audio/device.hpp"
+
+#include "runtime/audio/mixer.hpp"
+#include "runtime/core/runtime.hpp"
+#include "runtime/core/single.hpp"
+
+#include <SDL.h>
+
+namespace rt {
+namespace {
+
+constexpr Uint16 BUFFER_FRAMES = 2048;
+
+class AudioDevice {
+public:
+  AudioDevice() {
+    // The mixer is made first, so it is freed after the device has closed.
+    Mixer& mixer = Mixer::instance();
+    const SDL_AudioSpec format{.freq = Samples::RATE,
+                               .format = AUDIO_S16SYS,
+                               .channels = Samples::CHANNELS,
+                               .samples = BUFFER_FRAMES,
+                               .callback = fill,
+                               .userdata = &mixer};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+      _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (_device == 0) {
+      trace(std::string("No sound: ") + SDL_GetError());
+      return;
+    }
+    mixer.connect();
+    SDL_PauseAudioDevice(_device, 0);
+  }
+
+  ~AudioDevice() {
+    SDL_CloseAudioDevice(_device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+private:
+  static void fill(void* mixer, Uint8* buffer, int size) {
+    const std::size_t count = static_cast<std::size_t>(size) / sizeof(std::int16_t);
+    static_cast<Mixer*>(mixer)->fill({reinterpret_cast<std::int16_t*>(buffer), count});
+  }
+
+  SDL_AudioDeviceID _device = 0;
+};
+
+} // namespace
+
+void openAudioDevice() {
+  single<AudioDevice>();
+}
+
+} // namespace rt

@@ -1,0 +1,85 @@
+#include "runtime/io/disk.hpp"
+
+#include "runtime/core/error.hpp"
+
+#include <fmt/core.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace rt {
+namespace {
+
+constexpr off_t LARGEST_FILE = 256 << 20;
+
+[[noreturn]] void fail(std::string_view action, const std::filesystem::path& path, int code = errno) {
+  throw Error(fmt::format("Cannot {} {}: {}.", action, path.string(), std::strerror(code)), code);
+}
+
+} // namespace
+
+Bytes readFile(const std::filesystem::path& path) {
+  // Without O_NONBLOCK, opening a pipe would hang.
+  const FileHandle file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat status {};
+  if (!file || fstat(*file, &status) != 0)
+    fail("read", path);
+  if (!S_ISREG(status.st_mode))
+    fail("read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+  if (status.st_size > LARGEST_FILE)
+    fail("read", path, EFBIG);
+
+  Bytes content(static_cast<std::size_t>(status.st_size), '\0');
+  for (std::size_t done = 0; done < content.size();) {
+    const ssize_t count = read(*file, content.data() + done, content.size() - done);
+    if (count > 0)
+      done += static_cast<std::size_t>(count);
+    else if (count == 0)
+      content.resize(done);
+    else if (errno != EINTR)
+      fail("read", path);
+  }
+  return content;
+}
+
+void writeFileAtomically(const std::filesystem::path& path, std::string_view content) {
+  const auto folder = path.has_parent_path() ? path.parent_path() : ".";
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+
+  std::string temporary = folder / ".writing-XXXXXX";
+  const FileHandle file(mkostemp(temporary.data(), O_CLOEXEC));
+  if (!file)
+    fail("write", path);
+  if (!file.writeAll(content) || fsync(*file) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
+    const int code = errno;
+    unlink(temporary.c_str());
+    fail("write", path, code);
+  }
+  // The new content is in place; this only hastens the new name to the disk.
+  if (const FileHandle directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); directory)
+    fsync(*directory);
+}
+
+FileHandle::~FileHandle() {
+  if (*this)
+    close(_descriptor);
+}
+
+bool FileHandle::writeAll(std::string_view content) const {
+  while (!content.empty()) {
+    const ssize_t count = write(_descriptor, content.data(), content.size());
+    if (count > 0)
+      content.remove_prefix(static_cast<std::size_t>(count));
+    else if (count == 0 || errno != EINTR)
+      return false;
+  }
+  return true;
+}
+
+} // namespace rt

@@ -1,0 +1,86 @@
+#include "runtime/io/load.hpp"
+
+#include "runtime/core/runtime.hpp"
+#include "runtime/core/scheduler.hpp"
+#include "runtime/io/file.hpp"
+#include "runtime/io/http.hpp"
+
+namespace rt {
+namespace {
+
+template <class T>
+Result<T> attempt(const std::function<T()>& make) {
+  try {
+    return make();
+  } catch (const Error& error) {
+    return error;
+  }
+}
+
+/// Loads pictures one after the other; cancelling it cancels the load under way.
+class PictureBatch final : public Job {
+public:
+  PictureBatch(std::vector<std::string> addresses, Completion<std::vector<Ref<Picture>>> done)
+      : Job(Kind::Other), _addresses(std::move(addresses)), _done(std::move(done)) {}
+
+  void loadNext() {
+    if (_pictures.size() == _addresses.size()) {
+      _step = owner()->after(0, [this] { finish(_pictures); });
+      return;
+    }
+    _step = loadPicture(owner(), _addresses[_pictures.size()], [this](const Result<Ref<Picture>>& picture) {
+      if (!picture)
+        return finish(Error(picture.error()));
+      _pictures.push_back(*picture);
+      loadNext();
+    });
+  }
+
+private:
+  void finish(const Result<std::vector<Ref<Picture>>>& outcome) {
+    cancel();
+    _done(outcome);
+  }
+
+  void stopped() override { _step.cancel(); }
+
+  std::vector<std::string> _addresses;
+  Completion<std::vector<Ref<Picture>>> _done;
+  std::vector<Ref<Picture>> _pictures;
+  Task _step;
+};
+
+} // namespace
+
+Task loadBytes(Borrowed<Object> owner, const std::string& address, Completion<Bytes> done) {
+  if (isWebAddress(address)) {
+    return fetch(owner, HttpRequest::get(address), [done = std::move(done)](const Result<HttpResponse>& reply) {
+      done(attempt<Bytes>([&] { return reply->body; }));
+    });
+  }
+  const auto read = [address, done = std::move(done)] {
+    done(attempt<Bytes>([&] { return File::fromAddress(address).read(); }));
+  };
+  return Runtime::current().scheduler().addTimer(*owner, 0, false, read, Job::Kind::Request);
+}
+
+Task loadText(Borrowed<Object> owner, const std::string& address, Completion<std::string> done) {
+  return loadBytes(owner, address, [done = std::move(done)](const Result<Bytes>& bytes) {
+    done(attempt<std::string>([&] { return std::string(withoutByteOrderMark(*bytes)); }));
+  });
+}
+
+Task loadPicture(Borrowed<Object> owner, const std::string& address, Completion<Ref<Picture>> done) {
+  return loadBytes(owner, address, [address, done = std::move(done)](const Result<Bytes>& bytes) {
+    done(attempt<Ref<Picture>>([&] { return Picture::decode(*bytes, replaceFirst(address, "app:/", "")); }));
+  });
+}
+
+Task loadPictures(Borrowed<Object> owner, const std::vector<std::string>& addresses,
+                  Completion<std::vector<Ref<Picture>>> done) {
+  const auto batch = Job::start<PictureBatch>(*owner, addresses, std::move(done));
+  batch->loadNext();
+  return batch;
+}
+
+} // namespace rt

@@ -1,0 +1,126 @@
+#include "runtime/io/transfer.hpp"
+
+#include <fmt/core.h>
+
+#include <arpa/inet.h>
+
+namespace rt {
+namespace {
+
+constexpr std::size_t LARGEST_REPLY = 64 << 20;
+constexpr long STALL_SECONDS = 30;
+constexpr int MOST_REDIRECTS = 8;
+
+std::string hostOf(const std::string& address) {
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
+  char* host = nullptr;
+  if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
+      curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+    return "";
+  const std::unique_ptr<char, void (*)(void*)> owned(host, curl_free);
+  return toLower(host);
+}
+
+bool isLoopback(const std::string& address) {
+  const std::string host = hostOf(address);
+  in_addr ip{};
+  return host == "localhost" || host == "[::1]" ||
+         (inet_pton(AF_INET, host.c_str(), &ip) == 1 && ntohl(ip.s_addr) >> 24 == IN_LOOPBACKNET);
+}
+
+/// A line break in a header would let its text start another.
+std::string withoutLineBreaks(std::string text) {
+  std::erase_if(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+  return text;
+}
+
+} // namespace
+
+Transfer::Transfer(Ref<CURLM> multi, const HttpRequest& request) : _multi(std::move(multi)) {
+  CURL* easy = _easy.get();
+  for (const auto& [name, value] : request.headers) {
+    // "name;" is how libcurl is asked for a header without a value.
+    const std::string line = withoutLineBreaks(value.empty() ? name + ";" : name + ": " + value);
+    _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+  }
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, _headers.get());
+  if (request.body) {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body->data());
+  }
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, STALL_SECONDS);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(LARGEST_REPLY));
+  send(request.url);
+}
+
+Transfer::~Transfer() {
+  curl_multi_remove_handle(_multi.get(), _easy.get());
+}
+
+Transfer& Transfer::of(CURL* handle) {
+  Transfer* transfer = nullptr;
+  curl_easy_getinfo(handle, CURLINFO_PRIVATE, &transfer);
+  return *transfer;
+}
+
+void Transfer::stepEnded(CURLcode code) {
+  long status = 0;
+  const char* location = nullptr;
+  curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(_easy.get(), CURLINFO_REDIRECT_URL, &location);
+  _response.status = static_cast<int>(status);
+
+  if (code != CURLE_OK)
+    _outcome = Error(code == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(code));
+  else if (location)
+    followRedirect(location);
+  else if (status >= 300)
+    _outcome = Error(fmt::format("The server answered with status {}", status));
+  else
+    _outcome = _response;
+}
+
+std::size_t Transfer::expected() const {
+  curl_off_t length = 0;
+  curl_easy_getinfo(_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  return length > 0 ? static_cast<std::size_t>(length) : 0;
+}
+
+std::size_t Transfer::receive(char* data, std::size_t size, std::size_t count, void* transfer) {
+  Bytes& body = static_cast<Transfer*>(transfer)->_response.body;
+  if (body.size() + size * count > LARGEST_REPLY)
+    return 0;
+  body.append(data, size * count);
+  return size * count;
+}
+
+void Transfer::send(const std::string& url) {
+  const bool loopback = isLoopback(url);
+  _response.url = url;
+  _response.trusted = _response.trusted && (loopback || toLower(url).starts_with("https://"));
+  _response.body.clear();
+  curl_easy_setopt(_easy.get(), CURLOPT_URL, replaceAll(url, " ", "%20").c_str());
+  curl_easy_setopt(_easy.get(), CURLOPT_NOPROXY, loopback ? "*" : nullptr);
+  curl_multi_add_handle(_multi.get(), _easy.get());
+}
+
+void Transfer::followRedirect(const std::string& location) {
+  if (++_redirects > MOST_REDIRECTS) {
+    _outcome = Error("Too many redirects");
+    return;
+  }
+  curl_multi_remove_handle(_multi.get(), _easy.get());
+  const bool keepsBody = _response.status == 307 || _response.status == 308;
+  if (!keepsBody)
+    curl_easy_setopt(_easy.get(), CURLOPT_HTTPGET, 1L);
+  send(location);
+}
+
+} // namespace rt

@@ -1,0 +1,42 @@
+#include "runtime/loading/loader.hpp"
+
+#include "runtime/display/bitmap.hpp"
+#include "runtime/io/load.hpp"
+#include "runtime/loading/movie.hpp"
+
+namespace rt {
+
+void Loader::load(const std::string& address) {
+  unload();
+  _pending = loadBytes(this, address, [this, address](const Result<Bytes>& bytes) {
+    try {
+      show(*bytes, replaceFirst(address, "app:/", ""));
+    } catch (const Error& error) {
+      dispatch(ErrorEvent(ErrorEvent::IO_ERROR, error.what()));
+      return;
+    }
+    dispatch(Event::COMPLETE);
+  });
+}
+
+void Loader::unload() {
+  _pending.cancel();
+  _contentSize = {};
+  if (const auto content = std::exchange(_content, nullptr))
+    content->destroy();
+}
+
+void Loader::show(const Bytes& file, const std::string& name) {
+  constexpr std::string_view ZIP_SIGNATURE = "PK";
+  if (file.starts_with(ZIP_SIGNATURE)) {
+    const auto movie = Movie::parse(file);
+    _content = movie;
+    _contentSize = movie->nominalSize();
+  } else {
+    _content = make<Bitmap>(Picture::decode(file, name));
+    _contentSize = _content->bounds().size();
+  }
+  addChild(_content);
+}
+
+} // namespace rt

@@ -1,0 +1,64 @@
+#include "runtime/loading/module_image.hpp"
+
+#include "runtime/io/disk.hpp"
+#include "runtime/loading/module.hpp"
+
+#include <fmt/core.h>
+
+#include <dlfcn.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace rt {
+namespace {
+
+void requireWithin(const Bytes& bytes, std::uint64_t offset, std::uint64_t size) {
+  if (offset > bytes.size() || size > bytes.size() - offset)
+    throw Error("The module is cut short.");
+}
+
+template <class T>
+T readAt(const Bytes& bytes, std::uint64_t offset) {
+  requireWithin(bytes, offset, sizeof(T));
+  T value;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return value;
+}
+
+/// The system's loader trusts the headers, and a segment beyond the end of the file kills the process.
+void requireWholeImage(const Bytes& bytes) {
+  if (!bytes.starts_with(ELFMAG))
+    throw Error("The file is not a module.");
+  const auto header = readAt<ElfW(Ehdr)>(bytes, 0);
+  requireWithin(bytes, header.e_shoff, std::uint64_t{header.e_shnum} * header.e_shentsize);
+  requireWithin(bytes, header.e_phoff, header.e_phnum * sizeof(ElfW(Phdr)));
+  for (std::size_t i = 0; i < header.e_phnum; ++i) {
+    const auto segment = readAt<ElfW(Phdr)>(bytes, header.e_phoff + i * sizeof(ElfW(Phdr)));
+    requireWithin(bytes, segment.p_offset, segment.p_filesz);
+  }
+}
+
+} // namespace
+
+const ModuleEntry& mapModule(const Bytes& bytes) {
+  requireWholeImage(bytes);
+  FileHandle copy(memfd_create("module", MFD_CLOEXEC));
+  if (!copy || !copy.writeAll(bytes))
+    throw Error(fmt::format("Cannot copy the module: {}.", std::strerror(errno)));
+
+  void* library = dlopen(fmt::format("/proc/{}/fd/{}", getpid(), *copy).c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library)
+    throw Error(fmt::format("Cannot load the module: {}.", dlerror()));
+  // The system knows the library by that path, so the number must never name another.
+  copy.release();
+
+  const auto* entry = static_cast<const ModuleEntry*>(dlsym(library, "rtModuleEntry"));
+  if (!entry || entry->version != ModuleEntry::CURRENT_VERSION)
+    throw Error("The library is not a module for this runtime.");
+  return *entry;
+}
+
+} // namespace rt
