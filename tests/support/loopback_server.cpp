@@ -14,7 +14,8 @@ struct LoopbackServer::State {
   using Handler = std::function<Reply(const Request&)>;
 
   void serve(const httplib::Request& incoming, httplib::Response& outgoing) {
-    Request request{.method = incoming.method, .path = incoming.path, .target = incoming.target, .body = incoming.body};
+    Request request{
+        .method = incoming.method, .path = incoming.path, .target = incoming.target, .body = incoming.body};
     for (const auto& [name, value] : incoming.headers)
       request.headers[rt::toLower(name)] = value;
     request.fields.insert(incoming.params.begin(), incoming.params.end());

@@ -32,8 +32,9 @@ rt::Descriptor describe(const Setup& setup) {
       "<height>{}</height><aspectRatio>{}</aspectRatio><renderMode>cpu</renderMode>"
       "<utilityWindows>{}</utilityWindows></initialWindow><description>{}</description>"
       "<services>{}</services></application>",
-      setup.frame.width, setup.frame.height, setup.frame.width > setup.frame.height ? "landscape" : "portrait",
-      setup.utilityWindows, texts, services));
+      setup.frame.width, setup.frame.height,
+      setup.frame.width > setup.frame.height ? "landscape" : "portrait", setup.utilityWindows, texts,
+      services));
 }
 
 bool matches(const rt::DisplayObject& object, const Query& query) {
@@ -44,7 +45,8 @@ bool matches(const rt::DisplayObject& object, const Query& query) {
          (query.className.empty() || object.className() == query.className);
 }
 
-void collect(const rt::DisplayObject& parent, const Query& query, std::vector<rt::Ref<rt::DisplayObject>>& found) {
+void collect(const rt::DisplayObject& parent, const Query& query,
+             std::vector<rt::Ref<rt::DisplayObject>>& found) {
   if (!parent.asSprite())
     return;
   for (const auto& child : parent.asSprite()->children()) {
@@ -68,7 +70,8 @@ const std::filesystem::path& TestApp::dataDir() const {
   return rt::Runtime::current().environment().dataDir;
 }
 
-std::vector<rt::Ref<rt::DisplayObject>> TestApp::findAll(const Query& query, const rt::DisplayObject* within) const {
+std::vector<rt::Ref<rt::DisplayObject>> TestApp::findAll(const Query& query,
+                                                         const rt::DisplayObject* within) const {
   std::vector<rt::Ref<rt::DisplayObject>> found;
   collect(within ? *within : stage(), query, found);
   return found;
@@ -118,6 +121,7 @@ void rt::PrintTo(const Rect& rect, std::ostream* out) {
 }
 
 void drive::PrintTo(const Stats& stats, std::ostream* out) {
-  *out << fmt::format("{} objects, {} listeners, {} timers, {} tweens, {} requests, {} channels", stats.objects,
-                      stats.listeners, stats.timers, stats.tweens, stats.requests, stats.channels);
+  *out << fmt::format("{} objects, {} listeners, {} timers, {} tweens, {} requests, {} channels",
+                      stats.objects, stats.listeners, stats.timers, stats.tweens, stats.requests,
+                      stats.channels);
 }

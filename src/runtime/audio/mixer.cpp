@@ -39,7 +39,8 @@ void Mixer::add(Ref<Voice> voice) {
 void Mixer::fill(std::span<std::int16_t> output) {
   const std::lock_guard lock(_mutex);
   _sum.assign(output.size(), 0);
-  std::erase_if(_voices, [this](const Ref<Voice>& voice) { return voice->stopped || !addVoice(*voice, _sum); });
+  std::erase_if(_voices,
+                [this](const Ref<Voice>& voice) { return voice->stopped || !addVoice(*voice, _sum); });
   std::ranges::transform(_sum, output.begin(), [](float value) {
     return static_cast<std::int16_t>(std::clamp<float>(value, INT16_MIN, INT16_MAX));
   });

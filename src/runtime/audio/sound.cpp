@@ -115,7 +115,8 @@ struct Sound::State {
   }
 };
 
-Sound::Sound(std::string name, std::function<Bytes()> read) : _state(new State{std::move(name), std::move(read)}) {}
+Sound::Sound(std::string name, std::function<Bytes()> read)
+    : _state(new State{std::move(name), std::move(read)}) {}
 
 Sound::~Sound() = default;
 

@@ -77,9 +77,10 @@ Hit search(DisplayObject& object, Point inParent, Point onStage) {
 DisplayObject& Pointer::targetAt(Point point) const {
   // Much art reaches beyond the frame, where it is not shown.
   const auto inWindow = _stage.viewMatrix().apply(point);
-  const bool shown = _stage.scaleMode() == ScaleMode::ShowAll
-                         ? Rect{0, 0, _stage.stageWidth(), _stage.stageHeight()}.contains(point)
-                         : Rect{0, 0, _stage.windowSize().width, _stage.windowSize().height}.contains(inWindow);
+  const bool shown =
+      _stage.scaleMode() == ScaleMode::ShowAll
+          ? Rect{0, 0, _stage.stageWidth(), _stage.stageHeight()}.contains(point)
+          : Rect{0, 0, _stage.windowSize().width, _stage.windowSize().height}.contains(inWindow);
   DisplayObject* target = shown ? search(_stage, point, point).target : nullptr;
   return target ? *target : _stage;
 }

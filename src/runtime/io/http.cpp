@@ -54,7 +54,8 @@ private:
 class HttpClient final : public Object {
 public:
   HttpClient() {
-    Runtime::current().scheduler().addFrameCall(*this, Phase::Input, bound(&HttpClient::poll), Job::Kind::Other);
+    Runtime::current().scheduler().addFrameCall(*this, Phase::Input, bound(&HttpClient::poll),
+                                                Job::Kind::Other);
   }
 
   Task send(Object& owner, HttpRequest request, Completion<HttpResponse> done) {
@@ -68,7 +69,9 @@ public:
   }
 
   void await(double realSeconds) {
-    const auto isAwaited = [&](const Ref<Request>& request) { return request->isWorthWaitingFor(realSeconds); };
+    const auto isAwaited = [&](const Ref<Request>& request) {
+      return request->isWorthWaitingFor(realSeconds);
+    };
     for (pump(); std::ranges::count_if(_requests.active(), isAwaited) > 0; pump())
       curl_multi_poll(_multi.get(), nullptr, 0, POLL_MILLISECONDS, nullptr);
   }

@@ -54,9 +54,10 @@ private:
 
 Task loadBytes(Borrowed<Object> owner, const std::string& address, Completion<Bytes> done) {
   if (isWebAddress(address)) {
-    return fetch(owner, HttpRequest::get(address), [done = std::move(done)](const Result<HttpResponse>& reply) {
-      done(attempt<Bytes>([&] { return reply->body; }));
-    });
+    return fetch(owner, HttpRequest::get(address),
+                 [done = std::move(done)](const Result<HttpResponse>& reply) {
+                   done(attempt<Bytes>([&] { return reply->body; }));
+                 });
   }
   const auto read = [address, done = std::move(done)] {
     done(attempt<Bytes>([&] { return File::fromAddress(address).read(); }));

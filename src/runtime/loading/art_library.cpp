@@ -28,11 +28,14 @@ struct PackageLibrary {
 
 struct ArtLibrary::Entry {
   Entry(const std::string& name, const Value& index, const Reader& read)
-      : name(name), isButton(index["kind"] == Value("button")), hold(std::clamp(index["hold"].toInt(), 1, LONGEST_HOLD)) {
+      : name(name), isButton(index["kind"] == Value("button")),
+        hold(std::clamp(index["hold"].toInt(), 1, LONGEST_HOLD)) {
     const List& files = index["files"].list();
     if (files.empty() || files.size() > MOST_FRAMES || (isButton && files.size() != BUTTON_LOOKS))
       throw Error(fmt::format("The library entry {} has the wrong number of files.", name));
-    const auto readerOf = [&](const Value& file) { return [read, fileName = file.toText()] { return read(fileName); }; };
+    const auto readerOf = [&](const Value& file) {
+      return [read, fileName = file.toText()] { return read(fileName); };
+    };
     if (index["kind"] == Value("sound")) {
       sound = std::make_shared<Sound>(name, readerOf(files.front()));
       return;

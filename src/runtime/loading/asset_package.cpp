@@ -14,7 +14,8 @@ using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 
 Archive openArchive(const Bytes& bytes) {
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
-  Archive archive(source && !bytes.empty() ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, zip_discard);
+  Archive archive(source && !bytes.empty() ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr,
+                  zip_discard);
   if (!archive) {
     zip_source_free(source);
     throw Error("The file is not an archive.");
@@ -23,7 +24,8 @@ Archive openArchive(const Bytes& bytes) {
 }
 
 Bytes unpack(zip_t* archive, const zip_stat_t& entry) {
-  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, entry.index, 0),
+                                                               zip_fclose);
   Bytes bytes(entry.size, '\0');
   char beyond = 0;
   // Reading past the end is what makes libzip check the CRC.

@@ -34,14 +34,15 @@ std::vector<std::string> names(const Xml& element, std::string_view attribute) {
 }
 
 Ref<DisplayObject> readText(const Xml& element) {
-  auto field = make<TextField>(element.attribute("text"),
-                               TextFormat{.font = element.attribute("font", "_sans"),
-                                          .size = std::clamp(element.number("size", 16), 1.0, LARGEST_TEXT_SIZE),
-                                          .color = color(element, "color"),
-                                          .bold = flag(element, "bold"),
-                                          .italic = flag(element, "italic"),
-                                          .align = parseAlign(element.attribute("align")),
-                                          .leading = element.number("leading")});
+  auto field =
+      make<TextField>(element.attribute("text"),
+                      TextFormat{.font = element.attribute("font", "_sans"),
+                                 .size = std::clamp(element.number("size", 16), 1.0, LARGEST_TEXT_SIZE),
+                                 .color = color(element, "color"),
+                                 .bold = flag(element, "bold"),
+                                 .italic = flag(element, "italic"),
+                                 .align = parseAlign(element.attribute("align")),
+                                 .leading = element.number("leading")});
   const bool editable = flag(element, "editable");
   field->setSize(element.number("width", 100), element.number("height", 100));
   field->setWordWrap(!editable);
@@ -50,7 +51,8 @@ Ref<DisplayObject> readText(const Xml& element) {
   field->setMouseEnabled(editable);
   field->setMaxChars(static_cast<std::size_t>(std::max(0, element.integer("maxChars"))));
   if (element.has("shadow"))
-    field->setFilters({DropShadowFilter{.distance = 2, .color = color(element, "shadow"), .blurX = 3, .blurY = 3}});
+    field->setFilters(
+        {DropShadowFilter{.distance = 2, .color = color(element, "shadow"), .blurX = 3, .blurY = 3}});
   return field;
 }
 
@@ -68,7 +70,8 @@ void place(DisplayObject& child, const Xml& element) {
 /// Builds a movie's tree from its definition and the archive's art.
 class MovieReader {
 public:
-  explicit MovieReader(const Bytes& archive) : _archive(std::make_shared<AssetPackage>(AssetPackage::parse(archive))) {
+  explicit MovieReader(const Bytes& archive)
+      : _archive(std::make_shared<AssetPackage>(AssetPackage::parse(archive))) {
     if (_archive->find("library/index.json"))
       _art.emplace([files = _archive](const std::string& name) { return part(*files, "library/" + name); });
   }

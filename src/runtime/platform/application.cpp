@@ -61,8 +61,10 @@ std::vector<NetworkInterface> Application::networkInterfaces() const {
     if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_PACKET)
       continue;
     const auto& link = *reinterpret_cast<const sockaddr_ll*>(entry->ifa_addr);
-    const std::size_t length = entry->ifa_flags & IFF_LOOPBACK ? 0 : std::min<std::size_t>(link.sll_halen, sizeof link.sll_addr);
-    interfaces.push_back({entry->ifa_name, fmt::format("{:02X}", fmt::join(link.sll_addr, link.sll_addr + length, ":")),
+    const std::size_t length =
+        entry->ifa_flags & IFF_LOOPBACK ? 0 : std::min<std::size_t>(link.sll_halen, sizeof link.sll_addr);
+    interfaces.push_back({entry->ifa_name,
+                          fmt::format("{:02X}", fmt::join(link.sll_addr, link.sll_addr + length, ":")),
                           (entry->ifa_flags & IFF_UP) != 0});
   }
   return interfaces;

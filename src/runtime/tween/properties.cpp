@@ -85,11 +85,13 @@ Tween& Tween::y(double to) {
 }
 
 Tween& Tween::scaleX(double to) {
-  return track<DisplayObject, double>(Property::ScaleX, to, &DisplayObject::scaleX, &DisplayObject::setScaleX);
+  return track<DisplayObject, double>(Property::ScaleX, to, &DisplayObject::scaleX,
+                                      &DisplayObject::setScaleX);
 }
 
 Tween& Tween::scaleY(double to) {
-  return track<DisplayObject, double>(Property::ScaleY, to, &DisplayObject::scaleY, &DisplayObject::setScaleY);
+  return track<DisplayObject, double>(Property::ScaleY, to, &DisplayObject::scaleY,
+                                      &DisplayObject::setScaleY);
 }
 
 Tween& Tween::rotation(double degrees) {
@@ -110,7 +112,10 @@ Tween& Tween::glow(const GlowFilter& to) {
 
 Tween& Tween::blur(const BlurFilter& to) {
   return track<DisplayObject, BlurFilter>(
-      Property::Blur, to, [](DisplayObject& object) { return filterOf(object, BlurFilter{0, 0}); },
+      Property::Blur, to,
+      [](DisplayObject& object) {
+        return filterOf(object, BlurFilter{0, 0});
+      },
       [](DisplayObject& object, const BlurFilter& blur) {
         replaceFilter(object, blur, blur.blurX > 0 || blur.blurY > 0);
       });
@@ -126,9 +131,10 @@ Tween& Tween::circle(Point center, double radius, double fromDegrees, double toD
   track<DisplayObject, double>(Property::X, toDegrees, start, [=](DisplayObject& object, double degrees) {
     object.setX(center.x + radius * std::cos(radians(degrees)));
   });
-  return track<DisplayObject, double>(Property::Y, toDegrees, start, [=](DisplayObject& object, double degrees) {
-    object.setY(center.y + radius * std::sin(radians(degrees)));
-  });
+  return track<DisplayObject, double>(Property::Y, toDegrees, start,
+                                      [=](DisplayObject& object, double degrees) {
+                                        object.setY(center.y + radius * std::sin(radians(degrees)));
+                                      });
 }
 
 Tween& Tween::frame(int to) {

@@ -14,7 +14,8 @@ namespace rt {
 class TweenEngine final : public Object {
 public:
   TweenEngine() {
-    Runtime::current().scheduler().addFrameCall(*this, Phase::Tweens, bound(&TweenEngine::step), Job::Kind::Other);
+    Runtime::current().scheduler().addFrameCall(*this, Phase::Tweens, bound(&TweenEngine::step),
+                                                Job::Kind::Other);
   }
 
   std::vector<Ref<Tween>> tweensOf(const Object* target) const {
@@ -139,7 +140,8 @@ void Tween::yield(const Tween& newer) {
   const auto isTaken = [&](const Track& track) {
     return std::ranges::find(newer._tracks, track.property, &Track::property) != newer._tracks.end();
   };
-  if (newer._overwrite == Overwrite::Preexisting || (_begun && std::erase_if(_tracks, isTaken) > 0 && _tracks.empty()))
+  if (newer._overwrite == Overwrite::Preexisting ||
+      (_begun && std::erase_if(_tracks, isTaken) > 0 && _tracks.empty()))
     cancel();
 }
 

@@ -38,9 +38,8 @@ Harness::Harness(rt::Environment environment) : _runtime(completed(std::move(env
 Harness::~Harness() = default;
 
 void Harness::installExtension(const std::string& id, rt::Record answers) {
-  rt::Extension::install(id, [answers = std::move(answers)](const std::string& name, const rt::List&) {
-    return answers[name];
-  });
+  rt::Extension::install(
+      id, [answers = std::move(answers)](const std::string& name, const rt::List&) { return answers[name]; });
 }
 
 void Harness::run(const std::function<void()>& code) {
