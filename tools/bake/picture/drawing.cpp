@@ -66,7 +66,7 @@ Drawing::Drawing(const fs::path& file, const Materials& materials, const Picture
 
   for (const auto element : allElements(svg)) {
     _isButton |= bool(element.attribute("data-look"));
-    _filters += bool(element.attribute("filter"));
+    _hasFilters |= bool(element.attribute("filter"));
     const std::string address = addressOf(element).value();
     if (address.starts_with(LIBRARY_SCHEME))
       _pictures.emplace(address, asPng(findPicture(address.substr(LIBRARY_SCHEME.size()))));
@@ -96,7 +96,7 @@ Image Drawing::render(const Cache& cache, const Box& view, double scale, const P
     if (const auto picture = _pictures.find(addressOf(element).value()); picture != _pictures.end())
       addressOf(element).set_value(pngAddress(readFile(cache.obtain(picture->second))).c_str());
 
-  const double bleed = _filters > 0 ? std::ceil(bleedFor(view) * scale) : 0;
+  const double bleed = _hasFilters ? std::ceil(bleedFor(view) * scale) : 0;
   return renderSvg(toText(svg), view.grown(bleed / scale), scale)
       .cropped({bleed, bleed, std::round(view.width * scale), std::round(view.height * scale)});
 }
@@ -107,7 +107,7 @@ Recipe Drawing::picture(const std::string& extension, double density, const Pose
   return {.key = keyOf({"picture", _key, extension, fmt::format("{} {} {}", density, pose.time, pose.look)}),
           .extension = extension,
           .source = _file,
-          .cost = _viewBox.width * _viewBox.height * (10 + _filters) * urgency,
+          .cost = _viewBox.width * _viewBox.height * double(_text->size()) * urgency,
           .make = [drawing = *this, extension, density, pose](const Cache& cache) {
             return encodeImage(drawing.render(cache, drawing.viewBox(), density, pose), extension, density);
           }};

@@ -43,8 +43,8 @@ private:
   std::map<std::string, Recipe> _pictures; ///< as PNG, by their `art:` addresses
   std::string _key;
   Box _viewBox;
-  int _frames = 0, _hold = 1, _filters = 0;
-  bool _isButton = false;
+  int _frames = 0, _hold = 1;
+  bool _isButton = false, _hasFilters = false;
 };
 
 } // namespace bake
