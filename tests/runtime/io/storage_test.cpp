@@ -1,0 +1,80 @@
+#include "runtime/io/file.hpp"
+#include "runtime/io/local_store.hpp"
+#include "support/test_app.hpp"
+
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace {
+
+TEST(File, NoNameLeadsOutOfItsFolder) {
+  test::TestApp app;
+  using namespace std::string_view_literals;
+  for (const auto name : {""sv, ".."sv, "../a"sv, "a/../../b"sv, "a\\..\\b"sv, "a\0b"sv, "./"sv})
+    EXPECT_FALSE(rt::File::tryIn(rt::Folder::Storage, name)) << name;
+  EXPECT_THROW(rt::File::fromAddress("app:/../x"), rt::Error);
+  EXPECT_THROW(rt::File(rt::Folder::Package, "x").write(""), rt::Error);
+
+  const rt::File file(rt::Folder::Storage, "/etc//name");
+  file.write("content");
+  EXPECT_EQ(file.nativePath(), app.dataDir() / "storage/etc/name");
+  EXPECT_EQ(rt::File::fromAddress(file.address()).read(), "content");
+}
+
+TEST(LocalStore, AnyNameIsAStoreOfItsOwnThatSurvivesTheRun) {
+  const test::TempDir data;
+  const std::string names[] = {"", "..", "../../up", "a/b", "a%2Fb", std::string(500, 'x'), std::string(501, 'x')};
+  for (const bool writing : {true, false}) {
+    test::TestApp app({.dataDir = data.path() / "inner"});
+    for (const std::string& name : names) {
+      rt::LocalStore& store = rt::LocalStore::open(name);
+      EXPECT_EQ(store.data()["name"], writing ? rt::Value() : rt::Value(name));
+      store.data().set("name", name);
+      EXPECT_TRUE(store.flush());
+    }
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path() / "inner/stores"), {}), std::ssize(names));
+}
+
+/// Saves in a child process whose files may not grow past `limit`: the write fails there, or kills it.
+/// Answers whether the save was reported as done.
+bool saveWithLimit(rt::LocalStore& store, rlim_t limit, bool kill) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit size{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &size);
+    signal(SIGXFSZ, kill ? +[](int) { raise(SIGKILL); } : SIG_IGN);
+    _exit(store.flush() ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status == 0;
+}
+
+TEST(LocalStore, AWriteThatFailsOrIsKilledAtAnyByteLeavesTheOldData) {
+  for (const bool kill : {false, true}) {
+    const test::TempDir data;
+    bool saved = false;
+    for (rlim_t limit = 0;; ++limit) {
+      test::TestApp app({.dataDir = data.path()});
+      rt::LocalStore& store = rt::LocalStore::open("game");
+      if (limit == 0) {
+        store.data().set("state", "old");
+        ASSERT_TRUE(store.flush());
+      }
+      ASSERT_EQ(store.data()["state"], rt::Value(saved ? "the new one" : "old")) << "at byte " << limit;
+      if (saved) {
+        EXPECT_GT(limit, 20U);
+        break;
+      }
+      store.data().set("state", "the new one");
+      saved = saveWithLimit(store, limit, kill);
+    }
+  }
+}
+
+} // namespace
