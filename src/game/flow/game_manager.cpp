@@ -1,0 +1,76 @@
+#include "game/flow/game_manager.hpp"
+
+#include "game/flow/event_manager.hpp"
+#include "game/flow/main.hpp"
+#include "game/flow/save_data.hpp"
+#include "game/flow/sounds.hpp"
+#include "game/flow/time_manager.hpp"
+#include "game/screens/popups.hpp"
+#include "game/ui/popup_manager.hpp"
+
+#include <algorithm>
+
+namespace game {
+
+void GameManager::init() {
+  Sounds::addSoundsToLibrary();
+  listen(bus(), CustomEvents::GAME_PAUSING, &GameManager::onPausing);
+  listen(bus(), CustomEvents::GAME_RESUMED, &GameManager::onResumed);
+  // Made now, so that it hears each tap before any controller does.
+  PopupManager::instance();
+  load();
+  globals().SCORE_POINTS = static_cast<int>(_gameInfo.scoreStoryMode);
+}
+
+void GameManager::destroy() {
+  if (!isDestroyed())
+    Sounds::removeSounds();
+  Object::destroy();
+}
+
+void GameManager::load() {
+  _gameInfo = SaveData::loadData().value_or(GameInfo());
+}
+
+void GameManager::save() const {
+  SaveData::saveData(_gameInfo);
+}
+
+void GameManager::recordStars(int sceneNum, int stars) {
+  int& best = _gameInfo.sceneInfo.at(sceneNum).starsNum;
+  stars = std::min(stars, Constants::MAX_STARS);
+  if (stars <= best)
+    return;
+  best = stars;
+  save();
+}
+
+bool GameManager::checkSceneIsOneComplete(int sceneNum) const {
+  const auto& marks = _gameInfo.sceneInfo.at(sceneNum).hoType;
+  return std::any_of(marks.begin(), marks.begin() + static_cast<int>(HoType::FRENZY), std::identity());
+}
+
+PauseScreen* GameManager::pause() const {
+  return _pause && _pause->parent() ? _pause.get() : nullptr;
+}
+
+void GameManager::onPausing() {
+  TimeManager& clock = TimeManager::getInstance();
+  if (clock.isPause() || clock.isStop())
+    return;
+  clock.pauseTime();
+  if (pause())
+    return;
+  try {
+    _pause = Main::instance().add<PauseScreen>();
+  } catch (const std::exception&) {
+    // Without its popup the player could never end the pause.
+    clock.resumeTime();
+  }
+}
+
+void GameManager::onResumed() {
+  TimeManager::getInstance().resumeIfPaused();
+}
+
+} // namespace game

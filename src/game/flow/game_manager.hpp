@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/flow/game_info.hpp"
+
+namespace game {
+
+class PauseScreen;
+
+/// Holds the saved game of the current difficulty, and pauses timed play when the game is paused.
+class GameManager final : public rt::Object {
+public:
+  static GameManager& instance() { return rt::single<GameManager>(); }
+
+  /// Starts the sounds and the popup handler, and loads the record.
+  void init();
+  void destroy() override;
+
+  GameInfo& gameInfo() { return _gameInfo; }
+  /// Takes the stored record of the current difficulty, or a fresh one when there is none.
+  void load();
+  void save() const;
+  /// Raises a map point's stars to those just earned, and saves, when they are more than it has.
+  void recordStars(int sceneNum, int stars);
+
+  void resetStoryMode() { _gameInfo.resetStoryMode(); }
+  void resetMatchMode() { _gameInfo.resetMatchMode(); }
+  /// Whether the point is marked with one of the first four object-list types.
+  bool checkSceneIsOneComplete(int sceneNum = 0) const;
+
+  /// The pause popup that this manager opened, while it is shown; otherwise null.
+  PauseScreen* pause() const;
+
+private:
+  friend struct rt::Factory;
+  GameManager() = default;
+
+  void onPausing();
+  void onResumed();
+
+  GameInfo _gameInfo;
+  rt::Weak<PauseScreen> _pause;
+};
+
+/// The record of the current difficulty.
+inline GameInfo& gameInfo() {
+  return GameManager::instance().gameInfo();
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#include "game/flow/main.hpp"
+
+#include "game/flow/controller_manager.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/flow/wistrel_api_manager.hpp"
+
+namespace game {
+
+Main::Main() {
+  rt::single<rt::Weak<Main>>() = this;
+  listenOnce(this, rt::Event::ADDED_TO_STAGE, [] { WistrelAPIManager::instance().init(); });
+}
+
+Main& Main::instance() {
+  return *rt::single<rt::Weak<Main>>();
+}
+
+void Main::onApiReady() {
+  // TODO(promotion): start AdKorvo.
+  GameManager::instance().init();
+  saveStartGame();
+}
+
+void Main::saveStartGame() {
+  if (_controllerManager)
+    _controllerManager->destroy();
+  _controllerManager = rt::make<ControllerManager>();
+}
+
+} // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/flow/game_info.hpp"
+
+namespace game {
+
+/// Writes and reads the saved game, of which each difficulty has its own store.
+class SaveData final {
+public:
+  /// The product word, with which the name of every store begins.
+  static constexpr std::string_view gameName = "Brinmoor";
+
+  /// Saves for the current difficulty. When that fails the game goes on with the record in memory.
+  static void saveData(const GameInfo& gameInfo);
+  /// Nothing when the current difficulty has no record, or one that the game cannot have written.
+  static std::optional<GameInfo> loadData();
+
+  /// These two concern the store of the bare product word, which exists as soon as it is opened.
+  static bool exist();
+  static void destroySO();
+};
+
+} // namespace game

@@ -1,0 +1,32 @@
+#include "game/flow/scene_factory.hpp"
+
+#include "game/flow/constants.hpp"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+/// Ten scenes, whose class names are the prefix and a number from 1.
+struct Family {
+  std::string_view prefix;
+  rt::Ref<IScene> (*make)(int number);
+};
+
+constexpr std::initializer_list<Family> FAMILIES = {
+    // TODO(hidden-object): {"HO.SceneHO_", a function that makes the scene of that number}.
+
+    // TODO(mini-games): {"Games.Memory_", ...} and {"Games.SwapPuzzle", ...}.
+};
+
+} // namespace
+
+rt::Ref<IScene> makeScene(std::string_view className) {
+  for (const Family& family : FAMILIES)
+    for (int number = 1; number <= Constants::SCENE_NUMBERS; ++number)
+      if (className == fmt::format("{}{}", family.prefix, number))
+        return family.make(number);
+  throw rt::Error(fmt::format("There is no scene named \"{}\".", className));
+}
+
+} // namespace game

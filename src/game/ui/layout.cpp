@@ -1,0 +1,26 @@
+#include "game/ui/layout.hpp"
+
+#include "runtime/io/file.hpp"
+
+#include <fmt/format.h>
+
+namespace game {
+
+rt::Xml loadLayout(std::string_view name) {
+  const std::string path = fmt::format("layouts/{}.xml", name);
+  try {
+    return rt::Xml::parse(rt::File(rt::Folder::Package, path).read());
+  } catch (const rt::Error& error) {
+    throw rt::Error(fmt::format("Cannot load {}: {}", path, error.what()));
+  }
+}
+
+rt::Point positionOf(const rt::Xml& element) {
+  return {element.number("pX"), element.number("pY")};
+}
+
+bool flagOf(const rt::Xml& element, std::string_view attribute, bool whenAbsent) {
+  return element.has(attribute) ? element.integer(attribute) != 0 : whenAbsent;
+}
+
+} // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/core/geometry.hpp"
+#include "runtime/core/xml.hpp"
+
+namespace game {
+
+/// The packaged file "layouts/<name>.xml". Throws, naming the file, when it is missing or not well formed.
+rt::Xml loadLayout(std::string_view name);
+
+/// An element's `pX` and `pY`.
+rt::Point positionOf(const rt::Xml& element);
+
+/// An attribute that is true when it reads as a whole number other than 0.
+bool flagOf(const rt::Xml& element, std::string_view attribute, bool whenAbsent);
+
+} // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/ui/base_scene.hpp"
+
+namespace game {
+
+/// Marks a popup that its own buttons close; see `PopupManager`.
+class IMessageTextScreen {
+public:
+  virtual ~IMessageTextScreen() = default;
+};
+
+/// A popup: a layout scene with pages of text, which pauses the clock when it opens.
+class MessageTextScreen : public BaseScene {
+public:
+  /// With `clickThis`, a tap anywhere turns the page, and after the last closes the popup and resumes the
+  /// clock.
+  explicit MessageTextScreen(std::string_view layoutName, bool clickThis = false);
+
+protected:
+  void setUp() override;
+  rt::Ref<rt::DisplayObject> unknownType(const rt::Xml& asset) override;
+  /// Closes the popup.
+  void btnClick(rt::DisplayObject& button) override;
+
+private:
+  using Page = std::vector<rt::Ref<Text>>;
+
+  void onTap();
+
+  std::string _layoutName;
+  std::vector<Page> _txtVec;
+  std::size_t _clickCount = 0;
+};
+
+/// A picture that teaches something, and goes at the first tap.
+class Tutorial : public MessageTextScreen, public IMessageTextScreen {
+public:
+  explicit Tutorial(std::string_view layoutName) : MessageTextScreen(layoutName, true) {}
+};
+
+} // namespace game
