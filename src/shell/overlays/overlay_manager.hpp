@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/core/object.hpp"
+#include "runtime/core/single.hpp"
+
+#include <string>
+#include <vector>
+
+namespace shell {
+
+class XMLOverlay;
+
+/// The registry of the overlays: hands every game location to all of them, and carries out the actions
+/// that their buttons name.
+class OverlayManager final : public rt::Object {
+public:
+  static OverlayManager& instance() { return rt::single<OverlayManager>(); }
+
+  /// Takes one entry of the setting `ovr`: "name" or "name,alignY,alignX".
+  void registerOverlay(const std::string& entry);
+  void checkOverlaysWithGameLocation(const std::string& gameLocation);
+
+private:
+  friend struct rt::Factory;
+  OverlayManager();
+
+  void closeOverlay(const std::string& overlayToClose);
+
+  std::vector<rt::Ref<XMLOverlay>> _overlayList;
+};
+
+} // namespace shell
