@@ -22,8 +22,9 @@ rt::Fields withoutSecret(rt::Fields arguments) {
 }
 
 void deliver(const APICall& call, const rt::Result<rt::HttpResponse>& response) {
-  const auto reply = response ? rt::Value::tryJson(rt::withoutByteOrderMark(response->body))
-                              : rt::Value(rt::Record{{"error", response.error()}});
+  const std::optional<rt::Value> reply =
+      response ? rt::Value::tryJson(rt::withoutByteOrderMark(response->body))
+               : std::make_optional<rt::Value>(rt::Record{{"error", response.error()}});
   if (!reply)
     return;
   const bool failed = call.failure == APICall::Failure::ErrorMember ? reply->record().has("error")
