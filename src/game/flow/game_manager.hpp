@@ -46,4 +46,9 @@ inline GameInfo& gameInfo() {
   return GameManager::instance().gameInfo();
 }
 
+/// Whether the map point being played has no stars yet, which is when a mini-game explains itself.
+inline bool isFirstVisit() {
+  return gameInfo().sceneInfo.at(static_cast<std::size_t>(globals().CURRENT_SCENE_NUM)).starsNum == 0;
+}
+
 } // namespace game

@@ -1,0 +1,34 @@
+/// What one match-three level asks of the player, and the reading of the level table.
+#pragma once
+
+#include "runtime/core/value.hpp"
+
+namespace game {
+
+/// So many gems of one kind to clear.
+struct Goal {
+  int count = 0;
+  int progress = 0;
+  std::string kind;
+
+  bool isReached() const { return progress >= count; }
+};
+
+/// Seconds: the time limit, and the longest playing times that still earn two and three stars.
+struct TimeRow {
+  int limit = 0;
+  int twoStars = 0;
+  int threeStars = 0;
+
+  int starsFor(int playingTime) const;
+};
+
+struct MatchLevel {
+  std::vector<Goal> toComplete;
+  TimeRow time;
+};
+
+/// The levels of a level file's "scenes" member. Throws when they could not be played.
+std::vector<MatchLevel> readMatchLevels(const rt::Value& scenes);
+
+} // namespace game

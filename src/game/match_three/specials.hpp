@@ -1,0 +1,59 @@
+/// The turning decorations of special gems, and the lines of the board that they point along.
+#pragma once
+
+#include "runtime/display/sprite.hpp"
+
+namespace game {
+
+enum class SpecialType { None, Arrow, DoubleArrow };
+
+/// `CrossRight` is the rising diagonal and `CrossLeft` the falling one.
+enum class SpecialState { Vertical, CrossRight, Horizontal, CrossLeft, DoubleVertHor, DoubleCross };
+
+/// A picture centred on its gem.
+class BaseSpecial : public rt::Sprite {
+public:
+  /// Where the special would fire at this moment.
+  virtual SpecialState getState() const = 0;
+
+protected:
+  explicit BaseSpecial(std::string_view graphName);
+};
+
+/// Turns an eighth of a circle every second, on a timer of its own.
+class ArrowBomb : public BaseSpecial {
+public:
+  ArrowBomb() : ArrowBomb("arrow") {}
+
+  SpecialState getState() const override;
+
+protected:
+  explicit ArrowBomb(std::string_view graphName);
+
+  std::size_t turns() const { return _turns; }
+
+private:
+  void turn();
+
+  std::size_t _turns = 0;
+};
+
+class DoubleArrowBomb final : public ArrowBomb {
+public:
+  DoubleArrowBomb();
+
+  SpecialState getState() const override;
+};
+
+struct Cell {
+  int row = 0;
+  int col = 0;
+
+  bool isOnBoard() const;
+  friend bool operator==(Cell, Cell) = default;
+};
+
+/// The cells that a special clears, in order. A double special's own cell is listed twice.
+std::vector<Cell> firingArea(SpecialState state, Cell origin);
+
+} // namespace game

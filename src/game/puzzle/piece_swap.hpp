@@ -1,0 +1,32 @@
+/// One piece of the swap puzzle, which is pale until it is home.
+#pragma once
+
+#include "runtime/display/picture.hpp"
+#include "runtime/display/sprite.hpp"
+
+namespace game {
+
+/// It raises ITEM_TAKEN on itself when it is clicked.
+class PieceSwap final : public rt::Sprite {
+public:
+  /// Starts on its home place, tinted and deaf to clicks.
+  PieceSwap(rt::Ref<rt::Picture> part, rt::Point correctPos);
+
+  rt::Point correctPos() const { return _correctPos; }
+  bool isHome() const { return position() == _correctPos; }
+  /// After a glide: at home it regains its colours and stays locked, elsewhere it takes clicks again.
+  void settle();
+
+  void addListeners();
+  void removeListeners();
+  void setMark();
+  void unMark();
+
+private:
+  void onClick();
+  void glowTo(const rt::GlowFilter& glow);
+
+  rt::Point _correctPos;
+};
+
+} // namespace game
