@@ -2,6 +2,8 @@
 
 #include "runtime/display/display_object.hpp"
 
+using cairo_t = struct _cairo;
+
 namespace rt {
 
 enum class Align { Left, Center, Right };
@@ -82,6 +84,22 @@ public:
 
 private:
   struct State;
+
+  /// Makes a change that calls for a new layout.
+  void reflow(const std::function<void()>& change);
+  void refit(double widthBefore);
+  bool movesWithText() const;
+  void paintContent(cairo_t* context) const;
+
+  void listenForEditing();
+  void beginDrag(const PointerEvent& event);
+  void continueDrag(const PointerEvent& event);
+  std::size_t positionUnder(const PointerEvent& event) const;
+  void endEditing();
+  void select(std::size_t anchor, std::size_t caret);
+  void replaceRange(std::size_t begin, std::size_t end, std::string_view text);
+  void restartBlinking();
+
   std::unique_ptr<State> _state;
 };
 

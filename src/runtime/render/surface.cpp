@@ -1,0 +1,74 @@
+#include "runtime/render/surface.hpp"
+
+#include "runtime/core/error.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace rt {
+namespace {
+
+constexpr int LONGEST_SIDE = 16384;
+constexpr std::int64_t MOST_PIXELS = 48'000'000;
+/// Far outside any window, yet small enough for sums and for Cairo's fixed point.
+constexpr double FARTHEST = 1 << 22;
+/// Keeps rounding errors from claiming one more row of pixels.
+constexpr double SLACK = 1e-6;
+
+int toPixel(double whole) {
+  return std::isnan(whole) ? 0 : static_cast<int>(std::clamp(whole, -FARTHEST, FARTHEST));
+}
+
+} // namespace
+
+PixelRect PixelRect::around(const Rect& rect) {
+  if (rect.isEmpty())
+    return {};
+  return {toPixel(std::floor(rect.x + SLACK)), toPixel(std::floor(rect.y + SLACK)),
+          toPixel(std::ceil(rect.right() - SLACK)), toPixel(std::ceil(rect.bottom() - SLACK))};
+}
+
+PixelRect PixelRect::nearest(const Rect& rect) {
+  const auto snap = [](double edge) { return toPixel(std::floor(edge + 0.5 + SLACK)); };
+  return {snap(rect.x), snap(rect.y), snap(rect.right()), snap(rect.bottom())};
+}
+
+PixelRect PixelRect::intersected(const PixelRect& other) const {
+  const PixelRect common{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                         std::min(bottom, other.bottom)};
+  return common.isEmpty() ? PixelRect{} : common;
+}
+
+PixelRect PixelRect::united(const PixelRect& other) const {
+  if (isEmpty() || other.isEmpty())
+    return isEmpty() ? other : *this;
+  return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+          std::max(bottom, other.bottom)};
+}
+
+Surface::Surface(int width, int height) : _width(width), _height(height) {
+  if (std::min(width, height) < 1 || std::max(width, height) > LONGEST_SIDE || rect().area() > MOST_PIXELS)
+    throw Error(fmt::format("A picture cannot be {} x {} pixels.", width, height));
+  _pixels.reset(static_cast<Pixel*>(std::calloc(pixelCount(), sizeof(Pixel))));
+  if (!_pixels)
+    throw Error("There is no memory left for a picture.");
+}
+
+Surface Surface::copy() const {
+  Surface result(_width, _height);
+  std::copy_n(row(0), pixelCount(), result.row(0));
+  return result;
+}
+
+std::uint32_t unpremultiplied(Pixel pixel) {
+  const std::uint32_t alpha = pixel >> 24;
+  if (alpha == 0 || alpha == 255)
+    return pixel;
+  const auto channel = [&](int shift) {
+    return std::min(((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha, 255U) << shift;
+  };
+  return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+} // namespace rt

@@ -1,0 +1,103 @@
+#include "runtime/render/workers.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <latch>
+#include <thread>
+#include <vector>
+
+namespace rt {
+namespace {
+
+constexpr unsigned FEWEST_THREADS = 2;
+constexpr unsigned MOST_THREADS = 4;
+/// Less than this is done sooner than another thread wakes.
+constexpr std::int64_t PIXELS_PER_SHARE = 100'000;
+constexpr std::int64_t MOST_SHARES = 12;
+
+class Pool {
+public:
+  Pool() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), FEWEST_THREADS, MOST_THREADS);
+    for (unsigned i = 0; i < count; ++i)
+      _threads.emplace_back([this](const std::stop_token& stop) {
+        while (const auto job = nextJob(stop))
+          job();
+      });
+  }
+
+  int size() const { return static_cast<int>(_threads.size()); }
+
+  void add(std::function<void()> job, bool urgent) {
+    {
+      const std::lock_guard lock(_mutex);
+      _jobs.insert(urgent ? _jobs.begin() : _jobs.end(), std::move(job));
+    }
+    _arrived.notify_one();
+  }
+
+private:
+  std::function<void()> nextJob(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    _arrived.wait(lock, stop, [this] { return !_jobs.empty(); });
+    if (stop.stop_requested())
+      return nullptr;
+    auto job = std::move(_jobs.front());
+    _jobs.pop_front();
+    return job;
+  }
+
+  std::mutex _mutex;
+  std::condition_variable_any _arrived;
+  std::deque<std::function<void()>> _jobs;
+  std::vector<std::jthread> _threads;
+};
+
+Pool& pool() {
+  static Pool instance;
+  return instance;
+}
+
+/// A thread that comes late finds nothing left, and so never touches `work`, which may be gone by then.
+struct Batch {
+  Batch(int count, const std::function<void(int)>& work) : count(count), work(work), unfinished(count) {}
+
+  void takePart() {
+    for (int index = next++; index < count; index = next++) {
+      work(index);
+      unfinished.count_down();
+    }
+  }
+
+  const int count;
+  const std::function<void(int)>& work;
+  std::atomic<int> next = 0;
+  std::latch unfinished;
+};
+
+} // namespace
+
+void runInBackground(std::function<void()> job) {
+  pool().add(std::move(job), false);
+}
+
+void runInParallel(int count, const std::function<void(int)>& work) {
+  const auto batch = std::make_shared<Batch>(count, work);
+  for (int helpers = 0; helpers < count - 1 && helpers < pool().size(); ++helpers)
+    pool().add([batch] { batch->takePart(); }, true);
+  batch->takePart();
+  batch->unfinished.wait();
+}
+
+void shareOut(int count, std::int64_t pixels, const std::function<void(int, int)>& work) {
+  const auto shares =
+      static_cast<int>(std::min({pixels / PIXELS_PER_SHARE, MOST_SHARES, std::int64_t{count}}));
+  if (shares < 2)
+    work(0, count);
+  else
+    runInParallel(shares, [&](int share) { work(count * share / shares, count * (share + 1) / shares); });
+}
+
+} // namespace rt

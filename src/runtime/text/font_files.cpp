@@ -1,0 +1,139 @@
+#include "runtime/text/font_files.hpp"
+
+#include "runtime/core/error.hpp"
+
+#include <fmt/format.h>
+#include <map>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace rt {
+namespace {
+
+constexpr double USUAL_CAP_HEIGHT = 0.7;
+constexpr int MEASURING_SIZE = 100 * PANGO_SCALE;
+
+const FcChar8* fcText(const std::string& text) {
+  return reinterpret_cast<const FcChar8*>(text.c_str());
+}
+
+int integerOf(const FcPattern* pattern, const char* property) {
+  int value = 0;
+  FcPatternGetInteger(pattern, property, 0, &value);
+  return value;
+}
+
+FontFile describe(const FcPattern* pattern, std::string alias) {
+  FcChar8* family = nullptr;
+  FcPatternGetString(pattern, FC_FAMILY, 0, &family);
+  return {std::move(alias), family ? reinterpret_cast<const char*>(family) : "",
+          integerOf(pattern, FC_WEIGHT) >= FC_WEIGHT_DEMIBOLD,
+          integerOf(pattern, FC_SLANT) != FC_SLANT_ROMAN};
+}
+
+class FontShelf {
+public:
+  FontShelf() {
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(_map.get()), _config.get());
+    _context.reset(pango_font_map_create_context(_map.get()));
+    pango_context_set_language(_context.get(), pango_language_from_string("en"));
+    pango_context_set_round_glyph_positions(_context.get(), false);
+
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(_context.get(), options);
+    cairo_font_options_destroy(options);
+  }
+
+  GObjectPtr<PangoLayout> createLayout() const {
+    return GObjectPtr<PangoLayout>(pango_layout_new(_context.get()));
+  }
+
+  const FontFile& open(const std::string& path) {
+    auto known = _files.find(path);
+    if (known == _files.end())
+      known = _files.emplace(path, read(path)).first;
+    return known->second;
+  }
+
+  /// Fontconfig reads only what has a path, so the bytes go into a file in memory, which stays open.
+  const FontFile& fromBytes(const Bytes& bytes) {
+    if (const auto known = _memoryFiles.find(bytes); known != _memoryFiles.end())
+      return *known->second;
+    const int file = memfd_create("font", MFD_CLOEXEC);
+    try {
+      if (write(file, bytes.data(), bytes.size()) != std::ssize(bytes))
+        throw Error("The font cannot be kept in memory.");
+      return *_memoryFiles.emplace(bytes, &open(fmt::format("/proc/self/fd/{}", file))).first->second;
+    } catch (const Error&) {
+      close(file);
+      throw;
+    }
+  }
+
+private:
+  FontFile read(const std::string& path) {
+    const int index = fontCount();
+    if (!std::filesystem::is_regular_file(path) || !FcConfigAppFontAddFile(_config.get(), fcText(path)) ||
+        fontCount() == index)
+      throw Error("The file is no font.");
+
+    FcPattern* pattern = FcConfigGetFonts(_config.get(), FcSetApplication)->fonts[index];
+    FontFile file = describe(pattern, fmt::format("file{}face", index));
+    FcPatternDel(pattern, FC_FAMILY);
+    FcPatternAddString(pattern, FC_FAMILY, fcText(file.alias));
+    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(_map.get()));
+    file.capHeight = measureCapHeight(file.alias);
+    return file;
+  }
+
+  int fontCount() const {
+    const FcFontSet* fonts = FcConfigGetFonts(_config.get(), FcSetApplication);
+    return fonts ? fonts->nfont : 0;
+  }
+
+  double measureCapHeight(const std::string& alias) const {
+    const auto layout = createLayout();
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, alias.c_str());
+    pango_font_description_set_absolute_size(font, MEASURING_SIZE);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+
+    pango_layout_set_text(layout.get(), "H", -1);
+    PangoRectangle ink;
+    pango_layout_get_extents(layout.get(), &ink, nullptr);
+    return ink.height > 0 ? 1.0 * ink.height / MEASURING_SIZE : USUAL_CAP_HEIGHT;
+  }
+
+  std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> _config{FcConfigCreate(), FcConfigDestroy};
+  GObjectPtr<PangoFontMap> _map{pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)};
+  GObjectPtr<PangoContext> _context;
+  std::map<std::string, FontFile> _files;
+  std::map<Bytes, const FontFile*> _memoryFiles;
+};
+
+/// Never destroyed: Pango's own threads may still be sorting fonts when the process exits.
+FontShelf& shelf() {
+  static auto* const instance = new FontShelf;
+  return *instance;
+}
+
+} // namespace
+
+const FontFile& FontFile::open(const std::filesystem::path& path) {
+  return shelf().open(path);
+}
+
+const FontFile& FontFile::fromBytes(const Bytes& bytes) {
+  return shelf().fromBytes(bytes);
+}
+
+GObjectPtr<PangoLayout> createPangoLayout() {
+  return shelf().createLayout();
+}
+
+} // namespace rt
