@@ -2,13 +2,19 @@
 
 #include "game/flow/controller_manager.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/flow/portal/pellmark_api.hpp"
 #include "game/flow/wistrel_api_manager.hpp"
 
 namespace game {
 
-Main::Main() {
+Main::Main(Edition edition) {
   rt::single<rt::Weak<Main>>() = this;
-  listenOnce(this, rt::Event::ADDED_TO_STAGE, [] { WistrelAPIManager::instance().init(); });
+  listenOnce(this, rt::Event::ADDED_TO_STAGE, [edition] {
+    if (edition == Edition::Portal)
+      PellmarkAPI::initialize();
+    else
+      WistrelAPIManager::instance().init();
+  });
 }
 
 Main& Main::instance() {

@@ -10,7 +10,9 @@ class ControllerManager;
 /// greets the host, and it starts the game when the host is ready.
 class Main final : public rt::Sprite {
 public:
-  Main();
+  enum class Edition { Hosted, Portal };
+
+  explicit Main(Edition edition = Edition::Hosted);
   /// Throws when there is no root.
   static Main& instance();
 

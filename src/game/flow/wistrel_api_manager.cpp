@@ -12,8 +12,6 @@ namespace {
 using gameapi::QVGameAPI;
 using gameapi::QVGameEvent;
 
-constexpr std::string_view GAME_ID = "com.wistrel.larkspire";
-
 } // namespace
 
 void WistrelAPIManager::init() {

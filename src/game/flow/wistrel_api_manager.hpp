@@ -8,6 +8,8 @@ namespace game {
 /// after every scene end and time-out, and offers the rewarded videos.
 class WistrelAPIManager final : public rt::Object {
 public:
+  static constexpr std::string_view GAME_ID = "com.wistrel.larkspire";
+
   static WistrelAPIManager& instance() { return rt::single<WistrelAPIManager>(); }
 
   void init();

@@ -18,6 +18,9 @@ constexpr double SWING_HEIGHT = 20;
 constexpr double BACK_SWAY = 0.15;
 constexpr double MIDDLE_SWAY = 0.3;
 
+constexpr int BUBBLE_COUNT = 5;
+constexpr double BUBBLE_MARGIN = 50;
+
 rt::Ref<rt::Picture> pictureIfAny(std::string_view name) {
   return rt::library().has(name) ? rt::library().picture(name) : nullptr;
 }
@@ -56,6 +59,8 @@ void BaseScene::createScene(const rt::Xml& layout) {
       containerFor(asset).addChild(built);
     }
   }
+  for (const rt::Xml& label : layout.children("label"))
+    addLabel(label);
   graphicsAdded();
 }
 
@@ -113,6 +118,20 @@ void BaseScene::stopWaves() {
   rt::Tween::killTweensOf(_plansArr[2]);
 }
 
+void BaseScene::prepareFishBall() {
+  for (int index = 0; index < BUBBLE_COUNT; ++index) {
+    const auto bubble = rt::library().clip("bomble");
+    if (!bubble)
+      return;
+    bubble->setX(Constants::getRandom(BUBBLE_MARGIN, Constants::SCENE_WIDTH - BUBBLE_MARGIN));
+    bubble->setY(Constants::getRandom(Constants::SCENE_HEIGHT / 2, Constants::SCENE_HEIGHT));
+    bubble->setScale(bubble->y() / Constants::SCENE_HEIGHT);
+    bubble->setInteractive(false);
+    _plansArr[1]->addChild(bubble);
+    after(index + Constants::getRandom(0, 1), [bubble] { bubble->play(); });
+  }
+}
+
 rt::Ref<rt::DisplayObject> BaseScene::buildArt(const rt::Xml& asset) {
   const std::string type = asset.attribute("type");
   const std::string art = asset.attribute("name");
@@ -144,6 +163,20 @@ rt::Ref<rt::DisplayObject> BaseScene::buildSwitch(const rt::Xml& asset) {
   toggle->setName(asset.attribute("btnName"));
   registerPart(toggle->name(), toggle);
   return toggle;
+}
+
+void BaseScene::addLabel(const rt::Xml& label) {
+  std::vector<std::string> lines;
+  for (const rt::Xml& line : label.children("line"))
+    lines.push_back(line.text());
+  TextStyle style = TextStyle::fromLayout(label);
+  style.bold = flagOf(label, "bold", false);
+
+  const auto text = add<Text>(label.attribute("text", rt::join(lines, "\n")), style);
+  text->setName(label.attribute("name"));
+  text->setPosition(positionOf(label));
+  text->setMouseEnabled(false);
+  registerPart(text->name(), text);
 }
 
 void BaseScene::swing(bool outwards) {

@@ -37,7 +37,7 @@ public:
   }
 
 protected:
-  /// Builds and places a part for each `asset` of the layout, in order, and then calls `graphicsAdded`.
+  /// Builds and places each `asset` of the layout, then each `label`, and then calls `graphicsAdded`.
   virtual void createScene(const rt::Xml& layout);
   virtual void graphicsAdded() {}
   /// Builds, names and registers the button of a `main_btn` element.
@@ -60,6 +60,8 @@ protected:
   /// Enlarges the planes and sets them swaying, the nearer the further, until `stopWaves`.
   void prepareWaves();
   void stopWaves();
+  /// Scatters five bubbles over the lower half of the middle plane, which start to rise one by one.
+  void prepareFishBall();
 
   /// These lie on the stage, above all that was there when the scene was made. The first takes no input.
   const rt::Ref<rt::Sprite> _decoLayer;
@@ -68,6 +70,7 @@ protected:
 private:
   rt::Ref<rt::DisplayObject> buildArt(const rt::Xml& asset);
   rt::Ref<rt::DisplayObject> buildSwitch(const rt::Xml& asset);
+  void addLabel(const rt::Xml& label);
   void swing(bool outwards);
   void removeLayers();
 

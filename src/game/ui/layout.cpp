@@ -6,13 +6,16 @@
 
 namespace game {
 
-rt::Xml loadLayout(std::string_view name) {
-  const std::string path = fmt::format("layouts/{}.xml", name);
+rt::Xml loadPackagedXml(std::string_view path) {
   try {
     return rt::Xml::parse(rt::File(rt::Folder::Package, path).read());
   } catch (const rt::Error& error) {
     throw rt::Error(fmt::format("Cannot load {}: {}", path, error.what()));
   }
+}
+
+rt::Xml loadLayout(std::string_view name) {
+  return loadPackagedXml(fmt::format("layouts/{}.xml", name));
 }
 
 rt::Point positionOf(const rt::Xml& element) {

@@ -5,7 +5,9 @@
 
 namespace game {
 
-/// The packaged file "layouts/<name>.xml". Throws, naming the file, when it is missing or not well formed.
+/// Throws, naming the file, when it is missing or not well formed.
+rt::Xml loadPackagedXml(std::string_view path);
+/// The packaged file "layouts/<name>.xml".
 rt::Xml loadLayout(std::string_view name);
 
 /// An element's `pX` and `pY`.

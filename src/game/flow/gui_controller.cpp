@@ -1,0 +1,90 @@
+#include "game/flow/gui_controller.hpp"
+
+#include "game/flow/controller_manager.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/screens/front_end.hpp"
+#include "game/screens/popups.hpp"
+#include "gameapi/qv_game_api.hpp"
+#include "runtime/tween/tween.hpp"
+
+namespace game {
+namespace {
+
+using gameapi::QVGameAPI;
+
+// The main menu's buttons.
+constexpr std::string_view PLAY = "0";
+constexpr std::string_view CREDITS = "2";
+constexpr std::string_view MORE_GAMES = "3";
+constexpr std::string_view QUIT = "4";
+
+constexpr double SPLASH_SECONDS = 4;
+constexpr double SPLASH_FADE_SECONDS = 2;
+constexpr std::string_view ASHCOMBE_STORE_ID = "com.wistrel.ashcombe";
+
+} // namespace
+
+GuiController::GuiController(Opening opening) {
+  startMenu();
+  if (opening == Opening::WithSplash)
+    startSplash();
+}
+
+void GuiController::btnClick(const CustomEvents& event) {
+  const std::string name = event.buttonName();
+  if (name == PLAY)
+    Main::instance().add<GameModeScreen>();
+  else if (name == CREDITS)
+    Main::instance().add<CreditsScene>();
+  else if (name == MORE_GAMES)
+    QVGameAPI::showMoreGames();
+  else if (name == QUIT)
+    QVGameAPI::requestQuit();
+  else if (name == "StoryMode")
+    onPlayClickStory(DifficultLevel::NORMAL);
+  else if (name == "CasualMode")
+    onPlayClickStory(DifficultLevel::CASUAL);
+  else if (name == "MatchThreeMode")
+    onPlayClickMatchThree();
+  else if (name == "btn_common_menu")
+    startMenu();
+  else if (name == "NewGame" || name == "Continue")
+    startMode(name == "NewGame");
+  else if (name == "ashcombeBtn")
+    QVGameAPI::openAppPurchasePage(ASHCOMBE_STORE_ID);
+}
+
+void GuiController::startMenu() {
+  closeScene();
+  showScene(rt::make<Menu>());
+  QVGameAPI::reportGameState(QVGameAPI::GAMESTATE_MAIN_MENU);
+}
+
+void GuiController::startSplash() {
+  const auto splash = Main::instance().add<Splash>();
+  splash->tween(splash, SPLASH_FADE_SECONDS).delay(SPLASH_SECONDS).alpha(0).then(splash, &Splash::destroy);
+}
+
+void GuiController::onPlayClickStory(DifficultLevel difficulty) {
+  globals().DIFFICULT_LEVEL = difficulty;
+  GameManager::instance().load();
+  globals().gameMode = GameMode::STORY;
+  ControllerManager::changeTo(ControllerManager::STORY);
+  QVGameAPI::reportGameState(QVGameAPI::GAMESTATE_LEVEL_SELECT);
+}
+
+void GuiController::onPlayClickMatchThree() {
+  globals().gameMode = GameMode::MATCH_THREE;
+  Main::instance().add<ContinueNewGameScreen>();
+}
+
+void GuiController::startMode(bool anew) {
+  const bool isMatchMode = globals().gameMode == GameMode::MATCH_THREE;
+  if (anew && isMatchMode)
+    gameInfo().resetMatchMode();
+  else if (anew)
+    gameInfo().resetStoryMode();
+  ControllerManager::changeTo(isMatchMode ? ControllerManager::MATCH_MODE : ControllerManager::STORY);
+}
+
+} // namespace game

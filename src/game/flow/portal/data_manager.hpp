@@ -1,0 +1,25 @@
+#pragma once
+
+#include "runtime/core/event_dispatcher.hpp"
+#include "runtime/core/xml.hpp"
+
+namespace game {
+
+/// Loads the portal edition's data files, one at a time. A load that fails is not reported.
+class DataManager final : public rt::EventDispatcher {
+public:
+  /// Raises `XML_LOADED`, with the document, when it has arrived.
+  void loadXml(std::string_view address);
+  /// Fetches a file and does nothing with it.
+  void loadJson(std::string_view address);
+
+  const rt::Xml& dataXml() const { return _dataXml; }
+
+private:
+  void load(std::string_view address, std::function<void(const std::string&)> onArrival);
+
+  rt::Xml _dataXml;
+  rt::Task _load;
+};
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/ui/message_text_screen.hpp"
+
+namespace game {
+
+/// The clip that covers the main menu at start-up.
+class Splash final : public BaseScene {
+private:
+  void setUp() override;
+};
+
+/// The main menu, over a swaying sea floor with fish and bubbles.
+class Menu final : public BaseScene {
+private:
+  void setUp() override;
+  void btnClick(rt::DisplayObject& button) override;
+};
+
+/// Names the project and what it is made with.
+class CreditsScene final : public MessageTextScreen, public IMessageTextScreen {
+public:
+  CreditsScene() : MessageTextScreen("credits") {}
+};
+
+/// Offers the normal and the casual mode. It stays until the controller changes.
+class GameModeScreen final : public MessageTextScreen {
+public:
+  GameModeScreen();
+
+private:
+  void btnClick(rt::DisplayObject& button) override;
+};
+
+} // namespace game
