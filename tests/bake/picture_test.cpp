@@ -57,6 +57,14 @@ TEST_F(Pictures, ClipsAndButtonsHaveAFileForEachFrameAndLook) {
   EXPECT_EQ(picture("switch", 2).ink(1), (Box{4, 0, 2, 2}));
 }
 
+TEST_F(Pictures, ALowerDensityGivesFewerPixelsInTheSameBox) {
+  draw("art/library/coarse.svg", "0 0 10 4", "<rect width='10' height='4'/>", "data-density='1'");
+  bake();
+  EXPECT_EQ(index()["coarse"]["density"], 1);
+  EXPECT_EQ(index()["coarse"]["box"][2], 10);
+  EXPECT_EQ(picture("coarse").ink(1), (Box{0, 0, 10, 4}));
+}
+
 TEST_F(Pictures, ItemsAreSizedTurnedAndTintedFromOneDrawing) {
   draw("art/objects/bar.svg", "0 0 128 128",
        "<rect x='10' y='50' width='40' height='20' fill='url(#paint)'/>"

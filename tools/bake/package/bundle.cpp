@@ -23,7 +23,7 @@ nlohmann::json describe(const std::string& name, const Entry& entry, const Cache
   if (entry.kind != Entry::Kind::Sound) {
     const Box box = entry.measure(cache);
     description["box"] = {box.x, box.y, box.width, box.height};
-    description["density"] = DENSITY;
+    description["density"] = entry.density;
   }
   if (entry.kind == Entry::Kind::Clip)
     description["hold"] = entry.hold;

@@ -17,22 +17,23 @@ constexpr double LARGEST_PNG = 200 * 200;
 } // namespace
 
 Entry Entry::fromDrawing(const Drawing& drawing) {
+  const int density = drawing.density();
   Box box = drawing.viewBox();
-  box.width = std::round(box.width * DENSITY) / DENSITY;
-  box.height = std::round(box.height * DENSITY) / DENSITY;
+  box.width = std::round(box.width * density) / density;
+  box.height = std::round(box.height * density) / density;
   const std::string extension = box.width * box.height > LARGEST_PNG ? ".webp" : ".png";
 
-  Entry entry{.box = box, .hold = drawing.hold()};
+  Entry entry{.box = box, .hold = drawing.hold(), .density = density};
   if (drawing.frames() > 0) {
     entry.kind = Kind::Clip;
     for (int frame = 0; frame < drawing.frames(); ++frame)
-      entry.files.push_back(drawing.picture(extension, DENSITY, {.time = double(frame) / drawing.frames()}));
+      entry.files.push_back(drawing.picture(extension, density, {.time = double(frame) / drawing.frames()}));
   } else if (drawing.isButton()) {
     entry.kind = Kind::Button;
     for (const char* look : LOOKS)
-      entry.files.push_back(drawing.picture(extension, DENSITY, {.look = look}));
+      entry.files.push_back(drawing.picture(extension, density, {.look = look}));
   } else {
-    entry.files.push_back(drawing.picture(extension, DENSITY));
+    entry.files.push_back(drawing.picture(extension, density));
   }
   return entry;
 }

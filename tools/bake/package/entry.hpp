@@ -22,6 +22,7 @@ struct Entry {
   /// None for a picture that has its origin at the top left and whatever size it comes out at.
   std::optional<Box> box;
   int hold = 1;
+  int density = DENSITY;
 };
 
 } // namespace bake

@@ -61,6 +61,7 @@ Drawing::Drawing(const fs::path& file, const Materials& materials, const Picture
   _viewBox = viewBoxOf(svg);
   _frames = int(numberOf(svg, "data-frames", 1, MOST_FRAMES, 0));
   _hold = int(numberOf(svg, "data-hold", 1, MOST_FRAMES, 1));
+  _density = int(numberOf(svg, "data-density", 1, DENSITY, DENSITY));
   materials.supply(svg);
   pinToViewBox(svg, _viewBox);
 

@@ -31,6 +31,9 @@ public:
   int hold() const { return _hold; }
   bool isButton() const { return _isButton; }
 
+  /// Pixels to a unit in the art library.
+  int density() const { return _density; }
+
   /// Renders the part `view` at `scale` pixels to a unit.
   Image render(const Cache& cache, const Box& view, double scale, const Pose& pose = {}) const;
 
@@ -43,7 +46,7 @@ private:
   std::map<std::string, Recipe> _pictures; ///< as PNG, by their `art:` addresses
   std::string _key;
   Box _viewBox;
-  int _frames = 0, _hold = 1;
+  int _frames = 0, _hold = 1, _density = DENSITY;
   bool _isButton = false, _hasFilters = false;
 };
 

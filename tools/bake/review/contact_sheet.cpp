@@ -13,6 +13,7 @@ constexpr double LABEL_SIZE = 11, LABEL_HEIGHT = 16, LETTER_WIDTH = 6.5;
 struct Cell {
   std::string label;
   Recipe picture;
+  int density = DENSITY;
   std::optional<Image> image;
   Box place;
 };
@@ -23,7 +24,7 @@ void addCells(std::vector<Cell>& cells, const std::string& name, const Entry& en
   const size_t count = std::min(entry.files.size(), mostFrames);
   for (size_t i = 0; i < count; ++i) {
     const size_t index = i * entry.files.size() / count;
-    cells.push_back({fs::path(entry.fileName(name, index)).stem(), entry.files[index]});
+    cells.push_back({fs::path(entry.fileName(name, index)).stem(), entry.files[index], entry.density});
   }
 }
 
@@ -45,8 +46,8 @@ Box layOut(std::vector<Cell>& cells, double scale) {
   Box sheet{0, 0, GAP, GAP};
   Point next{GAP, GAP};
   for (Cell& cell : cells) {
-    const double width = std::ceil(cell.image->width() * scale / DENSITY);
-    const double height = std::ceil(cell.image->height() * scale / DENSITY);
+    const double width = std::ceil(cell.image->width() * scale / cell.density);
+    const double height = std::ceil(cell.image->height() * scale / cell.density);
     const double room = std::max(width, std::ceil(LETTER_WIDTH * double(cell.label.size()))) + GAP;
     if (next.x > GAP && next.x + room > SHEET_WIDTH && !cell.label.empty())
       next = {GAP, sheet.height};

@@ -9,7 +9,8 @@ namespace bake {
 double Picture::alphaAt(Point point) const {
   if (!box.contains(point))
     return 0;
-  return image.at(int((point.x - box.x) * DENSITY), int((point.y - box.y) * DENSITY)).alpha / 255.0;
+  const double density = image.width() / box.width;
+  return image.at(int((point.x - box.x) * density), int((point.y - box.y) * density)).alpha / 255.0;
 }
 
 Gallery loadGallery(const fs::path& package, const std::set<std::string>& names) {
