@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runtime/display/sprite.hpp"
+#include "runtime/display/text_field.hpp"
+#include "shell/console/command.hpp"
+
+namespace shell {
+
+/// The desktop's test console: a window with the shell's log and a button for each command. Where the
+/// platform has no such windows the log is collected all the same.
+class TestHarness final : public rt::Object {
+public:
+  TestHarness();
+
+  void createConsole(const std::vector<rt::Ref<ICommand>>& commands);
+  /// Any level but 0 shows as an error.
+  void log(const std::string& message, int level = 0);
+
+private:
+  rt::Ref<rt::TextField> _txtConsole;
+};
+
+} // namespace shell

@@ -1,0 +1,110 @@
+#include "shell/host/app_controller.hpp"
+#include "shell/host/game_wrapper.hpp"
+#include "shell/settings/al_settings.hpp"
+#include "shell/startup/platform_extensions.hpp"
+#include "shell/startup/qv_game_wrapper.hpp"
+#include "shell/store/app_context.hpp"
+
+#include <fmt/core.h>
+
+namespace shell {
+
+void GameWrapper::onGameApiEvent(const std::string& command, const std::string& gameId,
+                                 const rt::List& args) {
+  if (command == protocol::REQUEST_SHOW_MORE_GAMES && ALSettings::has("zbq")) {
+    // TODO(ads): the mediation library's reward manager opens its more-games page
+    return;
+  }
+  carryOut(command, gameId, args);
+  signaller.dispatch(command);
+}
+
+void GameWrapper::carryOut(const std::string& command, const std::string& gameId, const rt::List& args) {
+  const rt::Value& first = rt::argument(args, 0);
+  const rt::Value& second = rt::argument(args, 1);
+  if (command == protocol::GAME_READY) {
+    // TODO(services): QVGameDataAPI comboGameLoaded(gameId)
+  } else if (command == protocol::LOG) {
+    onLog(first.toText());
+  } else if (command == protocol::CUSTOM_COMMAND) {
+    onCustomCommand(first.toText());
+  } else if (command == protocol::CHANGE_PROFILE) {
+    log("onChangeProfile function");
+  } else if (command == protocol::SHOW_LEADERBOARD) {
+    log("Show leaderboard command received for stat: " + first.toText());
+    // TODO(services): gameServicesAPI displayScoreboard(first.toText()), on the desktop too
+  } else if (command == protocol::OPEN_APP_PURCHASE_PAGE) {
+    log(first.toText());
+    onOpenAppPurchasePage(first.toText());
+  } else if (command == protocol::SHOW_AD) {
+    onShowAd(first.toInt(), second.toInt());
+  } else if (command == protocol::SHOW_AD_OVERLAY) {
+    onShowAdOverlay(args);
+  } else if (command == protocol::REMOVE_AD) {
+    onRemoveAd();
+  } else if (command == protocol::SHOW_NEXT_AD) {
+    onShowNextAd();
+  } else if (command == protocol::RECEIVE_STAT) {
+    log(fmt::format("Stat Received, Name:{} value:{} statType:{}", first.toText(), second.toInt(),
+                    rt::argument(args, 3).toText()));
+  } else if (command == protocol::REQUEST_PAUSE_GAME || command == protocol::REQUEST_RESUME_GAME) {
+    onPauseRequest(command == protocol::REQUEST_PAUSE_GAME);
+  } else if (command == protocol::REQUEST_QUIT_GAME) {
+    recordGameEnd();
+    log("Game Quit.");
+  }
+}
+
+void GameWrapper::onLog(const std::string& text) const {
+  textDebug("Log From API:" + text);
+  log("API log:" + text);
+}
+
+void GameWrapper::onCustomCommand(const std::string& value) {
+  rt::trace("Custom Command:" + value);
+  onLog("Custom Command:" + value);
+  if (value == "show3rdpartyad")
+    showAdvertisement("gameEndScreen");
+  else if (value == "incrementRatingPrompt" && QVGameWrapper::instance().useRatingPrompt)
+    RatingPrompt::incrementEventCount();
+}
+
+void GameWrapper::onPauseRequest(bool paused) {
+  // TODO(services): when gameServicesAPI is itself the Lootsie service (not the hub), toggleTimer(!paused)
+  notifyGame(paused ? protocol::GAME_PAUSING : protocol::GAME_RESUMED);
+  // TODO(ads): pause or resume the reward manager
+}
+
+void GameWrapper::recordGameEnd() {
+  // TODO(services): QVGameDataAPI unloadComboGame()
+}
+
+void GameWrapper::onOpenAppPurchasePage(const std::string& packageName) {
+  const auto logTwice = [this](const std::string& line) {
+    log(line);
+    textDebug(line);
+  };
+  logTwice("open app purchase with:" + packageName);
+  if (!_context->useMoreGames)
+    return _appController->showMoreGames();
+
+  if (const AppPurchasePageLinks* link = _context->findDirectLink(packageName)) {
+    // TODO(services): logStat 7, a store page was opened, with packageName
+    textDebug("uri:" + link->url);
+    return _context->openLink(link->url);
+  }
+
+  logTwice("Unable to determine link URL when trying to open app purchase page for: " + packageName);
+  if (_context->defaultDirectLink == AppContext::NO_DIRECT_LINK)
+    return;
+  std::string page = _context->defaultDirectLink;
+  if (packageName.starts_with('c')) {
+    textDebug("Adding air.");
+    page += "air.";
+  }
+  page += packageName;
+  textDebug("Trying the default:" + page);
+  _context->openLink(page + AppContext::referrerSuffix());
+}
+
+} // namespace shell

@@ -1,0 +1,68 @@
+#include "runtime/core/descriptor.hpp"
+#include "shell/device/file_storage.hpp"
+#include "shell/device/zudi.hpp"
+#include "shell/host/app_controller.hpp"
+#include "shell/host/game_wrapper.hpp"
+#include "shell/settings/game_config.hpp"
+#include "shell/startup/debug_log.hpp"
+#include "shell/store/app_context.hpp"
+
+#include <fmt/core.h>
+
+namespace shell {
+
+void GameWrapper::offerHostCalls(rt::DynamicObject& api) {
+  api.method("reportGameState", [this](const std::string& gameState) { reportGameState(gameState); });
+  api.method("isPackageInstalled", bound(&GameWrapper::isPackageInstalled));
+  api.method("addFakePackageId", [this](const std::string& packageId) { _packages.addFake(packageId); });
+  api.method("getFilePath", [](const std::string& filename) { return FileStorage::getFilePath(filename); });
+  api.method("getConfigVariable", [](const std::string& name) { return GameConfig::get(name); });
+  api.method("getDeviceId", [] {
+    const std::string id = ZUDI::getZUDI();
+    return id.empty() ? "Unknown" : id;
+  });
+  api.method("scheduleLocalNotification", bound(&GameWrapper::scheduleLocalNotification));
+  api.method("showMorePocketChangeGames", [this] { _appController->showMorePocketChangeGames(); });
+  api.method("onOpenAppPurchasePage", bound(&GameWrapper::onOpenAppPurchasePage));
+  api.method("loadGame", bound(&GameWrapper::loadGame));
+  api.method("shutdownGame", bound(&GameWrapper::shutdownGame));
+  api.method("notifyGame", [this](const std::string& event) { notifyGame(event); });
+}
+
+void GameWrapper::reportGameState(std::string_view gameState) {
+  const std::string line = fmt::format("Game state is:{}", gameState);
+  log(line);
+  textDebug(line);
+  if (gameState == protocol::MAIN_MENU && GameConfig::get("showAdOnMainMenu") == "true")
+    showAdvertisement("main_menu_auto_ad");
+  // TODO(ads): on protocol::GAME_END the interstitial manager, if there is one, gameEnd()
+  if (gameState == protocol::LEVEL_END)
+    grantAchievement(std::string(gameState));
+  // TODO(ads): with `zbq`, the mediation library's reward manager, reportGameState
+  // TODO(services): RetentionManager receiveGameState
+  // TODO(ads): the interstitial manager, if there is one, receiveGameState
+  // TODO(services): OverlayManager checkOverlaysWithGameLocation
+  textDebug("Checking Quicklaunch Manager");
+  // TODO(services): QuickLaunchManager checkOverlaysWithGameLocation
+  // TODO(services): with gameServicesAPI, textDebug "Passing the game state to GameServices of:" + name;
+  // receiveGameState
+  textDebug("End of receive game state.");
+}
+
+bool GameWrapper::isPackageInstalled(const std::string& packageId) {
+  textDebug("Looking for package:" + packageId);
+  const bool found = _packages.has(packageId);
+  textDebug(found ? "found it" : "not found");
+  return found;
+}
+
+bool GameWrapper::isDesktop() const {
+  return _context->platform == PlatformType::DESKTOP;
+}
+
+void GameWrapper::showTestMessage(const std::string& text) const {
+  GameConfig::set("testingMessage", text);
+  // TODO(services): OverlayManager checkOverlaysWithGameLocation("message")
+}
+
+} // namespace shell

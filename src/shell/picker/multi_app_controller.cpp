@@ -1,0 +1,152 @@
+#include "shell/picker/multi_app_controller.hpp"
+
+#include "runtime/loading/movie.hpp"
+#include "shell/device/file_storage.hpp"
+#include "shell/host/letterbox.hpp"
+#include "shell/settings/al_settings.hpp"
+#include "shell/startup/debug_log.hpp"
+
+#include <fmt/core.h>
+
+namespace shell {
+namespace {
+
+constexpr double WAIT_SECONDS = 0.5;
+
+} // namespace
+
+void MultiAppController::start() {
+  textDebug("starting wait timer");
+  after(WAIT_SECONDS, &MultiAppController::onWaitComplete);
+}
+
+void MultiAppController::onWaitComplete() {
+  // TODO(services): with `dup`, a DailyLevelUpdater(stage, "qlh") that calls startItUp when it is done, and
+  // return
+  startItUp();
+}
+
+void MultiAppController::startItUp() {
+  _comboPickerLoader = rt::make<rt::Loader>();
+  listen(_comboPickerLoader, rt::Event::COMPLETE, &MultiAppController::onComboPickerLoaded);
+  _comboPickerLoader->setScale(ALSettings::getNumber("cox").value_or(1),
+                               ALSettings::getNumber("coy").value_or(1));
+  stage().addChildAt(_comboPickerLoader, 0);
+  _comboPickerLoader->load(FileStorage::getFilePath(fmt::format("combopicker{}", rt::Movie::EXTENSION)));
+}
+
+void MultiAppController::onComboPickerLoaded() {
+  if (!ALSettings::is("stg", "noScaleForced"))
+    letterbox(*_comboPickerLoader, screenRect().size(), Letterbox::Centre, stage(), *context());
+  else if (ALSettings::is("csc", "true"))
+    _comboPickerLoader->setScale(stage().stageWidth() / LANDSCAPE_FRAME.width,
+                                 stage().stageHeight() / LANDSCAPE_FRAME.height);
+  _combiPickerStageState = stage().scaleMode();
+
+  _comboPicker = std::dynamic_pointer_cast<rt::Sprite>(_comboPickerLoader->content());
+  if (_comboPicker)
+    parseChildren(*_comboPicker);
+}
+
+void MultiAppController::showPageNumber(const std::string& page) {
+  const auto next = _comboPicker->childByName<rt::Sprite>("page_" + page);
+  if (!next)
+    return log("Error: the picker has no page_" + page);
+  clearItems();
+  if (_currentPage)
+    _currentPage->setVisible(false);
+  _currentPage = next;
+  next->setVisible(true);
+  parseChildren(*next);
+}
+
+void MultiAppController::clearItems() {
+  shutDownAd();
+  _showingAd = false;
+  setReviewVisible(false);
+  _showingReview = false;
+}
+
+void MultiAppController::onShowAd(int x, int y, const std::string& adID) {
+  _showingAd = true;
+  // TODO(ads): `_inGameAd` is a new InGameAd(stage, context, adID) with `log` as its log; loadAndShowAd(x, y)
+}
+
+void MultiAppController::onShowNextAd() {
+  // TODO(ads): the advert box, if any, showNextAd()
+}
+
+void MultiAppController::shutDownAd() {
+  // TODO(ads): the advert box, if any, shutdownAd()
+}
+
+void MultiAppController::onShowWebView(const rt::Rect& area, const std::string& address) {
+  textDebug(
+      fmt::format("showing web view:(x={}, y={}, w={}, h={})", area.x, area.y, area.width, area.height));
+  _showingReview = true;
+  // TODO(services): the first time, make the WebViewReviews(stage, area, context()->urlHandler, address);
+  // later show() it
+}
+
+void MultiAppController::setReviewVisible(bool visible) {
+  // TODO(services): when _showingReview, show() or hide() the web view
+}
+
+void MultiAppController::showMoreGames(const std::string& catName, const std::string& newBaseUrl) {
+  AppController::showMoreGames(catName, newBaseUrl);
+  if (showingMoreGames())
+    setReviewVisible(false);
+}
+
+void MultiAppController::closeMoreGames() {
+  if (isPickerOnStage())
+    setReviewVisible(true);
+  AppController::closeMoreGames();
+}
+
+void MultiAppController::onOpenAppPurchasePage(const std::string& packageName) {
+  textDebug("open app purchase:" + packageName);
+  const AppPurchasePageLinks* link = context()->findDirectLink(packageName);
+  if (!link)
+    return log("Unable to determine link URL when trying to open app purchase page for: " + packageName);
+  // TODO(services): logStat 7, a store page was opened, with packageName
+  context()->openLink(link->url);
+}
+
+void MultiAppController::hidePicker() {
+  textDebug("hiding picker");
+  _comboPickerLoader->removeFromParent();
+  // TODO(ads): when _showingAd, hideAd()
+  setReviewVisible(false);
+}
+
+void MultiAppController::showPicker() {
+  textDebug(fmt::format("showing picker {}", rt::toString(stage().scaleMode())));
+  stage().addChildAt(_comboPickerLoader, 0);
+  // TODO(ads): when _showingAd, showNextAd() and then showAd()
+  setReviewVisible(true);
+}
+
+bool MultiAppController::isPickerOnStage() const {
+  return _comboPickerLoader && _comboPickerLoader->parent();
+}
+
+void MultiAppController::onGameQuit() {
+  textDebug(fmt::format("Scale mode: {}, scale: {} x {}", rt::toString(stage().scaleMode()), stage().scaleX(),
+                        stage().scaleY()));
+  quitGame();
+  stage().setScaleMode(_combiPickerStageState);
+  showPicker();
+}
+
+bool MultiAppController::onUnclaimedBackKey(bool declined) {
+  if (declined)
+    textDebug("Game is not handling handling back button so we default to normal behaviour.");
+  if (!_comboPickerLoader || isPickerOnStage())
+    return false;
+  gameWrapper().recordGameEnd();
+  onGameQuit();
+  return true;
+}
+
+} // namespace shell

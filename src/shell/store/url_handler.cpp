@@ -1,0 +1,70 @@
+#include "shell/store/url_handler.hpp"
+
+#include "runtime/platform/application.hpp"
+#include "shell/device/android_os.hpp"
+#include "shell/device/wrapper_tools.hpp"
+#include "shell/startup/debug_log.hpp"
+
+namespace shell {
+namespace {
+
+constexpr std::string_view SCHEME_END = "://";
+
+void recordLink(const SimpleURL& url) {
+  // TODO(services): logStat 6, a link was handled, with url.rest
+}
+
+void openWithPlatform(const SimpleURL& url) {
+  // A link without a scheme could be taken for a local file, so only a mail address is let through.
+  if (url.protocol || url.rest.starts_with("mailto:"))
+    rt::application().openLink(url.toString());
+  else
+    textDebug("Not opening a link without a scheme:" + url.rest);
+}
+
+} // namespace
+
+SimpleURL SimpleURL::parseString(std::string_view text) {
+  const auto at = text.find(SCHEME_END);
+  if (at == text.npos)
+    return {std::nullopt, std::string(text)};
+  return {std::string(text.substr(0, at)), std::string(text.substr(at + SCHEME_END.size()))};
+}
+
+std::string SimpleURL::toString() const {
+  return protocol ? *protocol + std::string(SCHEME_END) + rest : rest;
+}
+
+void StandardURLHandler::handleURL(const SimpleURL& url) {
+  recordLink(url);
+  openWithPlatform(url);
+}
+
+void NookURLHandler::handleURL(const SimpleURL& url) {
+  recordLink(url);
+  if (url.protocol != "nookdetails")
+    return openWithPlatform(url);
+  NativeContext(EXTENSION_ID).tryCall("showShopPage", {url.rest});
+}
+
+void NabiURLHandler::handleURL(const SimpleURL& url) {
+  recordLink(url);
+  if (url.protocol != "nabidetails")
+    return openWithPlatform(url);
+  textDebug("opening package:" + url.rest);
+  WrapperTools::launchNabiStore(url.rest);
+}
+
+void SnappCloudURLHandler::handleURL(const SimpleURL& url) {
+  if (url.protocol != "appplace")
+    return openWithPlatform(url);
+  AndroidOS::launchViewIntent(url.toString());
+  textDebug(url.toString());
+}
+
+void iOSURLHandler::handleURL(const SimpleURL& url) {
+  if (url.protocol != "something")
+    openWithPlatform(url);
+}
+
+} // namespace shell
