@@ -1,6 +1,7 @@
 #include "game/flow/scene_factory.hpp"
 
 #include "game/flow/constants.hpp"
+#include "game/hidden_object/scene_ho.hpp"
 
 #include <fmt/format.h>
 
@@ -13,8 +14,8 @@ struct Family {
   rt::Ref<IScene> (*make)(int number);
 };
 
-constexpr std::initializer_list<Family> FAMILIES = {
-    // TODO(hidden-object): {"HO.SceneHO_", a function that makes the scene of that number}.
+constexpr Family FAMILIES[] = {
+    {"HO.SceneHO_", [](int number) -> rt::Ref<IScene> { return rt::make<SceneHO>(number); }},
 
     // TODO(mini-games): {"Games.Memory_", ...} and {"Games.SwapPuzzle", ...}.
 };

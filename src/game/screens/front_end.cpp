@@ -14,9 +14,15 @@ void Splash::setUp() {
 void Menu::setUp() {
   createScene(loadLayout("menu"));
   prepareWaves();
-  // TODO(hidden-object): three Fish over the clips "f3", "f4" and "f2", in that order, ending with the menu.
+  for (const char* clipName : {"f3", "f4", "f2"})
+    _fish.add(*this, clipName);
   prepareFishBall();
   part<rt::Clip>("oczy_m").play();
+}
+
+void Menu::destroy() {
+  _fish.destroy();
+  BaseScene::destroy();
 }
 
 void Menu::btnClick(rt::DisplayObject& button) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hidden_object/ambience/fish.hpp"
 #include "game/ui/message_text_screen.hpp"
 
 namespace game {
@@ -12,9 +13,14 @@ private:
 
 /// The main menu, over a swaying sea floor with fish and bubbles.
 class Menu final : public BaseScene {
+public:
+  void destroy() override;
+
 private:
   void setUp() override;
   void btnClick(rt::DisplayObject& button) override;
+
+  Shoal _fish;
 };
 
 /// Names the project and what it is made with.

@@ -36,6 +36,9 @@ public:
     return found ? *found : throw rt::Error(className() + " has no part \"" + std::string(key) + "\".");
   }
 
+  /// Gives a part the element's position, scale, opacity and rotation.
+  static void applyPlacement(rt::DisplayObject& part, const rt::Xml& asset);
+
 protected:
   /// Builds and places each `asset` of the layout, then each `label`, and then calls `graphicsAdded`.
   virtual void createScene(const rt::Xml& layout);
@@ -54,8 +57,6 @@ protected:
   void registerPart(std::string_view key, rt::Ref<rt::DisplayObject> part);
   /// The plane that the element's `planLayer` names, or else the scene itself.
   rt::Sprite& containerFor(const rt::Xml& asset);
-  /// Gives a part the element's position, scale, opacity and rotation.
-  static void applyPlacement(rt::DisplayObject& part, const rt::Xml& asset);
 
   /// Enlarges the planes and sets them swaying, the nearer the further, until `stopWaves`.
   void prepareWaves();

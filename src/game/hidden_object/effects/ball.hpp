@@ -1,0 +1,24 @@
+#pragma once
+
+#include "runtime/display/sprite.hpp"
+
+namespace game {
+
+/// The ring of a hint: a stream of sparkles that circle a point, from when the ring is put on the display.
+class Ball final : public rt::Sprite {
+public:
+  Ball(rt::Point center, double radius);
+
+  /// Adds no more sparkles; those under way finish their paths, and then the ring is destroyed.
+  void dieDown();
+
+private:
+  void addSparkle();
+  void leaveWhenEmpty();
+
+  rt::Point _center;
+  double _radius;
+  rt::Task _sparkling;
+};
+
+} // namespace game
