@@ -8,7 +8,7 @@
 namespace rt {
 
 /// Whole pixels, from `left` and `top` up to but not including `right` and `bottom`.
-struct PixelRect {
+struct RT_API PixelRect {
   int left = 0;
   int top = 0;
   int right = 0;
