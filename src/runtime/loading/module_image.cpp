@@ -1,5 +1,6 @@
 #include "runtime/loading/module_image.hpp"
 
+#include "runtime/core/rehearsal.hpp"
 #include "runtime/io/disk.hpp"
 #include "runtime/loading/module.hpp"
 
@@ -28,7 +29,7 @@ T readAt(const Bytes& bytes, std::uint64_t offset) {
   return value;
 }
 
-/// The system's loader trusts the headers, and a segment beyond the end of the file kills the process.
+/// A segment beyond the end of the file would kill the process, and perhaps only when it is first used.
 void requireWholeImage(const Bytes& bytes) {
   if (!bytes.starts_with(ELFMAG))
     throw Error("The file is not a module.");
@@ -49,7 +50,12 @@ const ModuleEntry& mapModule(const Bytes& bytes) {
   if (!copy || !copy.writeAll(bytes))
     throw Error(fmt::format("Cannot copy the module: {}.", std::strerror(errno)));
 
-  void* library = dlopen(fmt::format("/proc/{}/fd/{}", getpid(), *copy).c_str(), RTLD_NOW | RTLD_LOCAL);
+  const auto open = [&] {
+    return dlopen(fmt::format("/proc/{}/fd/{}", getpid(), *copy).c_str(), RTLD_NOW | RTLD_LOCAL);
+  };
+  if (!survivesRehearsal(open))
+    throw Error("The module is damaged.");
+  void* library = open();
   if (!library)
     throw Error(fmt::format("Cannot load the module: {}.", dlerror()));
   // The system knows the library by that path, so the number must never name another.

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "runtime/display/display_object.hpp"
+#include "runtime/display/sprite.hpp"
 
 namespace rt {
+
+struct WebPage;
 
 /// A web view is about to leave for another address; preventing the default keeps it where it is.
 class RT_API NavigationEvent final : public Event {
@@ -16,24 +18,31 @@ public:
 
 /// A web page over a rectangle of the stage: HTML, style sheets and pictures, without scripts. It scrolls
 /// by dragging, and raises COMPLETE, IO_ERROR and `NavigationEvent`.
-class RT_API WebView final : public DisplayObject {
+class RT_API WebView final : public Sprite {
 public:
   explicit WebView(const Rect& viewport);
-  ~WebView() override;
 
   void loadUrl(const std::string& url);
   /// Shows the view above everything else on the stage; `removeFromParent` hides it again.
   void attach(Stage& stage);
 
-  const std::string& location() const;
-  const std::string& title() const;
-
-  Rect contentBounds() const override;
-  void paint(Canvas& canvas) const override;
+  const std::string& location() const { return _location; }
+  const std::string& title() const { return _title; }
 
 private:
-  struct Page;
-  std::unique_ptr<Page> _page;
+  void show(const WebPage& page);
+  void drag(const PointerEvent& event);
+  void followLink(const PointerEvent& event);
+
+  Size _size;
+  std::string _location;
+  std::string _title;
+  Ref<Object> _load;
+  double _pageHeight = 0;
+  /// Where the pointer went down, and how far the page was scrolled then.
+  Point _pressedAt;
+  double _pressedScroll = 0;
+  bool _dragged = false;
 };
 
 } // namespace rt

@@ -1,0 +1,75 @@
+#include "runtime/display/picture.hpp"
+#include "runtime/io/file.hpp"
+#include "runtime/loading/asset_package.hpp"
+#include "runtime/loading/loader.hpp"
+#include "runtime/loading/movie.hpp"
+#include "support/archive.hpp"
+#include "support/test_app.hpp"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class MovieTest : public testing::Test {
+protected:
+  MovieTest() {
+    for (const auto type : {rt::Event::COMPLETE, rt::ErrorEvent::IO_ERROR})
+      loader->listen(loader, type, [this](rt::Event& event) { outcome = event.type(); });
+  }
+
+  static std::string movie(const std::string& xml) {
+    return test::zipOf({{"movie.xml", xml},
+                        {"library/index.json", R"({"b": {"box": [0, 0, 80, 40], "density": 1, "files": ["b.png"]}})"},
+                        {"library/b.png", rt::Picture::compose({80, 40})->encodePng()}});
+  }
+
+  std::string load(const std::string& bytes) {
+    const rt::File file(rt::Folder::Storage, "file");
+    file.write(bytes);
+    loader->load(file.address());
+    app.step();
+    return std::exchange(outcome, "");
+  }
+
+  test::TestApp app;
+  rt::Ref<rt::Loader> loader = app.stage().add<rt::Loader>();
+  std::string outcome;
+};
+
+TEST_F(MovieTest, ButtonsMoveTheTimelineWhoseFramesShowAndHide) {
+  ASSERT_EQ(load(movie(R"(<movie width="300" height="200">
+    <art name="sure" source="b" x="10" goto="2"><text text="Sure" width="80" height="40"/></art>
+    <group name="claim" x="100" width="50" height="20"/>
+    <frame show="sure" hide="claim"/><frame show="claim" hide="sure"/></movie>)")), "complete");
+  EXPECT_EQ(loader->contentSize(), (rt::Size{300, 200}));
+  app.wait(1);
+  EXPECT_FALSE(app.shows({.name = "claim"}));
+  app.tapOn({.text = "Sure"});
+  EXPECT_FALSE(app.shows({.name = "sure"}));
+  EXPECT_EQ(app.find({.name = "claim"})->stageBounds(), (rt::Rect{100, 0, 50, 20}));
+  static_cast<rt::Movie&>(*loader->content()).gotoAndStop(1);
+  EXPECT_TRUE(app.shows({.name = "sure"}));
+}
+
+TEST_F(MovieTest, APictureLoadsTooAndWhatIsNeitherGivesTheErrorEvent) {
+  EXPECT_EQ(load(rt::Picture::compose({8, 4})->encodePng()), "complete");
+  const std::string good = movie("<movie/>");
+  for (const std::string& bad : {std::string(), good.substr(0, good.size() / 2), test::zipOf({{"a", "b"}}), movie("<movie>"),
+                                 movie("<movie><script/></movie>"), movie(R"(<movie><art source="none"/></movie>)")}) {
+    EXPECT_EQ(load(bad), "ioError");
+    EXPECT_THAT(loader->children(), testing::IsEmpty());
+  }
+}
+
+TEST(AssetPackage, KeepsItsOrderAndRefusesDamageAndBombs) {
+  std::string archive = test::zipOf({{"z.xml", "\xEF\xBB\xBFqwxyj"}, {"a.png", "no picture"}});
+  const auto package = rt::AssetPackage::parse(archive);
+  EXPECT_EQ(package.parts().at(0).text(), "qwxyj");
+  EXPECT_FALSE(package.parts().at(1).picture());
+
+  archive[archive.find("z.xml") + 8] ^= 1;
+  EXPECT_THROW(rt::AssetPackage::parse(archive), rt::Error);
+  EXPECT_THROW(rt::AssetPackage::parse(test::zipOf({{"bomb", std::string(129 << 20, '\0')}})), rt::Error);
+}
+
+} // namespace

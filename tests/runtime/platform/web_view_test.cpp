@@ -1,0 +1,77 @@
+#include "runtime/display/picture.hpp"
+#include "runtime/platform/web_view.hpp"
+#include "runtime/render/snapshot.hpp"
+#include "support/loopback_server.hpp"
+#include "support/test_app.hpp"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+class WebViewTest : public testing::Test {
+protected:
+  WebViewTest() {
+    for (const auto type : {rt::Event::COMPLETE, rt::ErrorEvent::IO_ERROR})
+      view->listen(view, type, [this](rt::Event& event) { events.push_back(event.type()); });
+    view->listen(view, rt::NavigationEvent::LOCATION_CHANGING, [this](rt::NavigationEvent& event) {
+      events.push_back(event.location);
+      if (event.location.starts_with("market:"))
+        event.preventDefault();
+    });
+    view->attach(app.stage());
+  }
+
+  void open(const std::string& html) {
+    server.answer("/news/page", {.body = html});
+    view->loadUrl(server.url("/news/page"));
+    app.wait(0.2);
+  }
+
+  test::LoopbackServer server;
+  test::TestApp app;
+  rt::Ref<rt::WebView> view = rt::make<rt::WebView>(rt::Rect{100, 50, 400, 300});
+  std::vector<std::string> events;
+};
+
+TEST_F(WebViewTest, LaysOutAPageWithItsStyleSheetAndPicturesAboveTheStage) {
+  server.answer("/look.css", {.body = "body { background: #102030; color: white } h1 { text-align: center }"});
+  server.answer("/news/a.png", {.body = rt::Picture::compose({40, 30})->encodePng()});
+  open(R"(<title>News</title><link rel="stylesheet" href="../look.css"><h1>Tidings</h1>
+          <img src="a.png"><img src="gone.png"><img src="app:/library/logo.webp">)");
+  app.stage().add<rt::Sprite>();
+
+  EXPECT_THAT(events, ElementsAre("complete"));
+  EXPECT_EQ(view->title(), "News");
+  EXPECT_EQ(app.stage().children().back(), view);
+  EXPECT_NEAR(app.find({.text = "Tidings"})->stageBounds().center().x, 300, 3);
+  ASSERT_EQ(app.findAll({.className = "Bitmap"}).size(), 1U);
+  EXPECT_EQ(app.find({.className = "Bitmap"})->width(), 40);
+  const auto picture = rt::snapshot(app.stage());
+  EXPECT_EQ(picture->pixelAt({495, 345}), 0xFF102030);
+  EXPECT_EQ(picture->pixelAt({505, 345}), 0xFF000000);
+}
+
+TEST_F(WebViewTest, ScrollsByDraggingAndReportsTappedLinks) {
+  server.answer("/news/next", {.body = "Second"});
+  open(R"(<a href="market://x?id=1">Store</a><div style="height: 400px"></div><a href="next"><b>Onward</b></a>)");
+  app.tapOn({.text = "Store"});
+  app.press({300, 340});
+  app.move({300, 60});
+  app.release({300, 60});
+  app.tapOn({.text = "Onward"});
+  app.wait(0.2);
+  EXPECT_THAT(events, ElementsAre("complete", "market://x?id=1", server.url("/news/next"), "complete"));
+  EXPECT_TRUE(app.shows({.text = "Second"}));
+}
+
+TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
+  const auto repeated = [](const char* text, int times) { return rt::join(std::vector<std::string>(times, text), ""); };
+  for (const std::string& html : {repeated("<b>", 300'000), repeated("<table><td>a b", 200), repeated("a ", 2'000'000)}) {
+    open(html);
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("ioError")) << html.substr(0, 20);
+  }
+}
+
+} // namespace
