@@ -54,7 +54,8 @@ using Command = std::function<rt::Record(Harness&, Arguments&)>;
 
 rt::Record describe(const rt::DisplayObject& object) {
   const auto* stage = dynamic_cast<const rt::Stage*>(&object);
-  const rt::Rect box = stage ? rt::Rect{0, 0, stage->stageWidth(), stage->stageHeight()} : object.stageBounds();
+  const rt::Rect box =
+      stage ? rt::Rect{0, 0, stage->stageWidth(), stage->stageHeight()} : object.stageBounds();
   rt::Record node{{"id", object.id()},           {"class", object.className()},
                   {"name", object.name()},       {"box", rt::List{box.x, box.y, box.width, box.height}},
                   {"visible", object.visible()}, {"alpha", object.alpha()}};
@@ -116,12 +117,17 @@ rt::Record tree(Harness& harness) {
 
 rt::Record outbox(Harness& harness) {
   const Outbox sent = harness.takeOutbox();
-  const auto list = [](const std::vector<std::string>& texts) { return rt::List(texts.begin(), texts.end()); };
+  const auto list = [](const std::vector<std::string>& texts) {
+    return rt::List(texts.begin(), texts.end());
+  };
   rt::List calls;
   for (const auto& call : sent.calls)
     calls.emplace_back(rt::Record{{"extension", call.extension}, {"name", call.name}, {"args", call.args}});
-  return {{"log", list(sent.log)}, {"links", list(sent.links)},  {"sounds", list(sent.sounds)},
-          {"calls", calls},        {"errors", list(sent.errors)}};
+  return {{"log", list(sent.log)},
+          {"links", list(sent.links)},
+          {"sounds", list(sent.sounds)},
+          {"calls", calls},
+          {"errors", list(sent.errors)}};
 }
 
 rt::Record stats(Harness& harness) {

@@ -38,7 +38,8 @@ void installExtensions(drive::Harness& harness, const std::string& file) {
 
 void serveCommands(const Options& options) {
   const auto package = rt::Environment::findPackage();
-  const auto descriptor = options.descriptor.empty() ? package / shell::DEFAULT_DESCRIPTOR : std::filesystem::path(options.descriptor);
+  const auto descriptor = options.descriptor.empty() ? package / shell::DEFAULT_DESCRIPTOR
+                                                     : std::filesystem::path(options.descriptor);
   drive::Harness harness({.descriptor = rt::Descriptor::read(descriptor),
                           .packageDir = package,
                           .dataDir = options.dataDir,
@@ -61,7 +62,8 @@ void serveCommands(const Options& options) {
 
 int main(int argc, char** argv) {
   Options options;
-  CLI::App app("Runs Brinmoor without a window, on a virtual clock: one command a line in, one JSON reply a line out.");
+  CLI::App app("Runs Brinmoor without a window, on a virtual clock: one command a line in, one JSON reply a "
+               "line out.");
   app.add_option("--descriptor", options.descriptor, "The application's descriptor; the player's by default");
   app.add_option("--data-dir", options.dataDir, "Where saved data lies")->required();
   app.add_option("--seed", options.seed, "The seed of all chance");

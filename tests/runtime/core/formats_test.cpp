@@ -17,7 +17,8 @@ TEST(Json, RoundTripsInOrderAndRefusesRubbish) {
   EXPECT_EQ(rt::Value::fromJson(text).toJson(), text);
   EXPECT_TRUE(rt::Value::fromJson(text)["z"][9]["deeper"].isNull());
   EXPECT_EQ(rt::Value("\xFF").toJson(), "\"\xEF\xBF\xBD\"");
-  for (const std::string& bad : {std::string(), text.substr(0, 20), std::string("1e999"), repeated("[", 200'000)})
+  for (const std::string& bad :
+       {std::string(), text.substr(0, 20), std::string("1e999"), repeated("[", 200'000)})
     EXPECT_FALSE(rt::Value::tryJson(bad)) << bad.substr(0, 20);
 }
 
@@ -31,7 +32,8 @@ TEST(Xml, ReadsLocalNamesAndRefusesRubbish) {
 
   rt::Xml(root).set("lang", "changed");
   EXPECT_EQ(root.attribute("lang"), "x");
-  for (const std::string& bad : {std::string(), std::string("<a><b></a>"), repeated("<a>", 200'000) + repeated("</a>", 200'000)})
+  for (const std::string& bad :
+       {std::string(), std::string("<a><b></a>"), repeated("<a>", 200'000) + repeated("</a>", 200'000)})
     EXPECT_THROW(rt::Xml::parse(bad), rt::Error);
 }
 
@@ -42,7 +44,8 @@ TEST(Descriptor, SaysWhatIsWrong) {
       {"<application/>", "<id>"},
       {"<application><id>a</id><initialWindow><width>-5</width></initialWindow></application>", "width"}};
   for (const auto& [text, complaint] : cases)
-    EXPECT_THAT([text = text] { rt::Descriptor::parse(text); }, testing::ThrowsMessage<rt::Error>(testing::HasSubstr(complaint)));
+    EXPECT_THAT([text = text] { rt::Descriptor::parse(text); },
+                testing::ThrowsMessage<rt::Error>(testing::HasSubstr(complaint)));
 }
 
 TEST(Numbers, AreReadWhollyAndCutSafely) {

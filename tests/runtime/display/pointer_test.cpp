@@ -13,7 +13,8 @@ constexpr rt::Rect FRAME{0, 0, 1024, 600};
 
 class PointerTest : public testing::Test {
 protected:
-  static rt::Ref<rt::Sprite> box(rt::Sprite& parent, std::string_view name, rt::Rect area, bool takesInput = true) {
+  static rt::Ref<rt::Sprite> box(rt::Sprite& parent, std::string_view name, rt::Rect area,
+                                 bool takesInput = true) {
     auto sprite = parent.add<rt::Sprite>();
     sprite->setName(name);
     sprite->setMouseEnabled(takesInput);

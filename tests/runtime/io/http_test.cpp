@@ -51,8 +51,9 @@ TEST_F(HttpTest, EveryKindOfTroubleIsAFailureOnALaterFrame) {
   server.answer("/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
   server.answer("/file", {.status = 302, .headers = {{"Location", "file:///etc/hostname"}}});
   server.answer("/huge", {.body = std::string((64 << 20) + 1, 'x')});
-  for (const std::string& url : {server.url("/missing"), server.url("/loop"), server.url("/file"), server.url("/huge"),
-                                 std::string("http://127.0.0.1:1/"), std::string("file:///etc/hostname"), std::string()}) {
+  for (const std::string& url :
+       {server.url("/missing"), server.url("/loop"), server.url("/file"), server.url("/huge"),
+        std::string("http://127.0.0.1:1/"), std::string("file:///etc/hostname"), std::string()}) {
     send(HttpRequest::get(url));
     EXPECT_THAT(outcomes, testing::IsEmpty());
     app.step();
@@ -87,7 +88,8 @@ TEST_F(HttpTest, ABatchOfPicturesArrivesWholeOrFails) {
 
 TEST_F(HttpTest, TheMonitorTellsOfChangesOnly) {
   const auto monitor = rt::make<rt::ReachabilityMonitor>(server.url(), 1);
-  owner->listen(monitor, rt::StatusEvent::STATUS, [this](rt::StatusEvent& event) { outcomes.push_back(event.code); });
+  owner->listen(monitor, rt::StatusEvent::STATUS,
+                [this](rt::StatusEvent& event) { outcomes.push_back(event.code); });
   monitor->start();
   app.wait(3);
   server.answer("/", {});

@@ -27,7 +27,8 @@ TEST(File, NoNameLeadsOutOfItsFolder) {
 
 TEST(LocalStore, AnyNameIsAStoreOfItsOwnThatSurvivesTheRun) {
   const test::TempDir data;
-  const std::string names[] = {"", "..", "../../up", "a/b", "a%2Fb", std::string(500, 'x'), std::string(501, 'x')};
+  const std::string names[] = {
+      "", "..", "../../up", "a/b", "a%2Fb", std::string(500, 'x'), std::string(501, 'x')};
   for (const bool writing : {true, false}) {
     test::TestApp app({.dataDir = data.path() / "inner"});
     for (const std::string& name : names) {
@@ -37,7 +38,8 @@ TEST(LocalStore, AnyNameIsAStoreOfItsOwnThatSurvivesTheRun) {
       EXPECT_TRUE(store.flush());
     }
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path() / "inner/stores"), {}), std::ssize(names));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path() / "inner/stores"), {}),
+            std::ssize(names));
 }
 
 /// Saves in a child process whose files may not grow past `limit`: the write fails there, or kills it.

@@ -18,9 +18,10 @@ protected:
   }
 
   static std::string movie(const std::string& xml) {
-    return test::zipOf({{"movie.xml", xml},
-                        {"library/index.json", R"({"b": {"box": [0, 0, 80, 40], "density": 1, "files": ["b.png"]}})"},
-                        {"library/b.png", rt::Picture::compose({80, 40})->encodePng()}});
+    return test::zipOf(
+        {{"movie.xml", xml},
+         {"library/index.json", R"({"b": {"box": [0, 0, 80, 40], "density": 1, "files": ["b.png"]}})"},
+         {"library/b.png", rt::Picture::compose({80, 40})->encodePng()}});
   }
 
   std::string load(const std::string& bytes) {
@@ -40,7 +41,8 @@ TEST_F(MovieTest, ButtonsMoveTheTimelineWhoseFramesShowAndHide) {
   ASSERT_EQ(load(movie(R"(<movie width="300" height="200">
     <art name="sure" source="b" x="10" goto="2"><text text="Sure" width="80" height="40"/></art>
     <group name="claim" x="100" width="50" height="20"/>
-    <frame show="sure" hide="claim"/><frame show="claim" hide="sure"/></movie>)")), "complete");
+    <frame show="sure" hide="claim"/><frame show="claim" hide="sure"/></movie>)")),
+            "complete");
   EXPECT_EQ(loader->contentSize(), (rt::Size{300, 200}));
   app.wait(1);
   EXPECT_FALSE(app.shows({.name = "claim"}));
@@ -54,8 +56,9 @@ TEST_F(MovieTest, ButtonsMoveTheTimelineWhoseFramesShowAndHide) {
 TEST_F(MovieTest, APictureLoadsTooAndWhatIsNeitherGivesTheErrorEvent) {
   EXPECT_EQ(load(rt::Picture::compose({8, 4})->encodePng()), "complete");
   const std::string good = movie("<movie/>");
-  for (const std::string& bad : {std::string(), good.substr(0, good.size() / 2), test::zipOf({{"a", "b"}}), movie("<movie>"),
-                                 movie("<movie><script/></movie>"), movie(R"(<movie><art source="none"/></movie>)")}) {
+  for (const std::string& bad :
+       {std::string(), good.substr(0, good.size() / 2), test::zipOf({{"a", "b"}}), movie("<movie>"),
+        movie("<movie><script/></movie>"), movie(R"(<movie><art source="none"/></movie>)")}) {
     EXPECT_EQ(load(bad), "ioError");
     EXPECT_THAT(loader->children(), testing::IsEmpty());
   }

@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_F(WebViewTest, LaysOutAPageWithItsStyleSheetAndPicturesAboveTheStage) {
-  server.answer("/look.css", {.body = "body { background: #102030; color: white } h1 { text-align: center }"});
+  server.answer("/look.css",
+                {.body = "body { background: #102030; color: white } h1 { text-align: center }"});
   server.answer("/news/a.png", {.body = rt::Picture::compose({40, 30})->encodePng()});
   open(R"(<title>News</title><link rel="stylesheet" href="../look.css"><h1>Tidings</h1>
           <img src="a.png"><img src="gone.png"><img src="app:/library/logo.webp">)");
@@ -55,7 +56,8 @@ TEST_F(WebViewTest, LaysOutAPageWithItsStyleSheetAndPicturesAboveTheStage) {
 
 TEST_F(WebViewTest, ScrollsByDraggingAndReportsTappedLinks) {
   server.answer("/news/next", {.body = "Second"});
-  open(R"(<a href="market://x?id=1">Store</a><div style="height: 400px"></div><a href="next"><b>Onward</b></a>)");
+  open(
+      R"(<a href="market://x?id=1">Store</a><div style="height: 400px"></div><a href="next"><b>Onward</b></a>)");
   app.tapOn({.text = "Store"});
   app.press({300, 340});
   app.move({300, 60});
@@ -67,8 +69,11 @@ TEST_F(WebViewTest, ScrollsByDraggingAndReportsTappedLinks) {
 }
 
 TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
-  const auto repeated = [](const char* text, int times) { return rt::join(std::vector<std::string>(times, text), ""); };
-  for (const std::string& html : {repeated("<b>", 300'000), repeated("<table><td>a b", 200), repeated("a ", 2'000'000)}) {
+  const auto repeated = [](const char* text, int times) {
+    return rt::join(std::vector<std::string>(times, text), "");
+  };
+  for (const std::string& html :
+       {repeated("<b>", 300'000), repeated("<table><td>a b", 200), repeated("a ", 2'000'000)}) {
     open(html);
     EXPECT_THAT(std::exchange(events, {}), ElementsAre("ioError")) << html.substr(0, 20);
   }

@@ -18,7 +18,8 @@ protected:
 };
 
 TEST(Ease, EveryCurveRunsFromZeroToOneWithoutJumps) {
-  for (const Ease ease : {Ease::Linear, Ease::QuadOut, Ease::QuadInOut, Ease::QuintInOut, Ease::SineInOut, Ease::BackIn, Ease::BounceOut}) {
+  for (const Ease ease : {Ease::Linear, Ease::QuadOut, Ease::QuadInOut, Ease::QuintInOut, Ease::SineInOut,
+                          Ease::BackIn, Ease::BounceOut}) {
     EXPECT_NEAR(rt::eased(ease, 0), 0, 1e-9);
     EXPECT_NEAR(rt::eased(ease, 1), 1, 1e-9);
     for (double t = 0; t < 0.999; t += 0.001)
@@ -39,7 +40,8 @@ TEST_F(TweenTest, StartsFromWhereTheTargetStandsAfterTheDelayAndLandsExactly) {
 TEST_F(TweenTest, TweensDueInOneFrameCompleteInTheOrderOfCreation) {
   tween(0.099).x(1).then([&] { done += "a"; });
   tween(0.09).y(1).then([&] { done += "b"; });
-  rt::stagger(*sprite, std::vector{sprite, sprite}, 0.05, 0.05, [](rt::Tween&) {}, [&] { done += "c"; });
+  rt::stagger(
+      *sprite, std::vector{sprite, sprite}, 0.05, 0.05, [](rt::Tween&) {}, [&] { done += "c"; });
   app.wait(0.1);
   EXPECT_EQ(done, "abc");
 }
@@ -56,7 +58,8 @@ TEST_F(TweenTest, YoyoComesBackAndACircleGoesClockwise) {
 }
 
 TEST_F(TweenTest, TheOverwriteRuleDecidesWhatOlderTweensKeep) {
-  const std::pair<Overwrite, const char*> cases[] = {{Overwrite::None, "nxy"}, {Overwrite::SameProperties, "ny"}, {Overwrite::Preexisting, "n"}};
+  const std::pair<Overwrite, const char*> cases[] = {
+      {Overwrite::None, "nxy"}, {Overwrite::SameProperties, "ny"}, {Overwrite::Preexisting, "n"}};
   for (const auto& [rule, completed] : cases) {
     rt::Tween::setDefaultOverwrite(rule);
     tween(1).x(1).overwrite(Overwrite::None).then([&] { done += "x"; });

@@ -42,8 +42,9 @@ void LayoutContainer::run() {
   markLinks(document->root(), nullptr);
 }
 
-LayoutContainer::Handle LayoutContainer::create_font(Text faces, int size, int weight, litehtml::font_style style,
-                                                     unsigned decoration, litehtml::font_metrics* metrics) {
+LayoutContainer::Handle LayoutContainer::create_font(Text faces, int size, int weight,
+                                                     litehtml::font_style style, unsigned decoration,
+                                                     litehtml::font_metrics* metrics) {
   size = std::clamp(size, 1, LARGEST_FONT);
   _fonts.push_back({.font = faceFor(toLower(faces)),
                     .size = static_cast<double>(size),

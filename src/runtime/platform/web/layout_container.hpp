@@ -49,7 +49,8 @@ public:
   void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
   void on_anchor_click(Text, const litehtml::element::ptr&) override {}
   void set_cursor(Text) override {}
-  litehtml::element::ptr create_element(Text, const litehtml::string_map&, const litehtml::document::ptr&) override {
+  litehtml::element::ptr create_element(Text, const litehtml::string_map&,
+                                        const litehtml::document::ptr&) override {
     return nullptr;
   }
 

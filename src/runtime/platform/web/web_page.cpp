@@ -29,7 +29,8 @@ std::vector<double> tileStarts(double first, double size, bool repeats, double f
   if (!repeats)
     return {first};
   std::vector<double> starts;
-  for (double at = first - std::ceil((first - from) / size) * size; at < to && starts.size() < MOST_TILES_A_SIDE; at += size)
+  for (double at = first - std::ceil((first - from) / size) * size;
+       at < to && starts.size() < MOST_TILES_A_SIDE; at += size)
     starts.push_back(at);
   return starts;
 }
@@ -47,7 +48,8 @@ public:
     return entry->second;
   }
 
-  void draw_text(Handle, Text text, Handle font, litehtml::web_color color, const litehtml::position& box) override {
+  void draw_text(Handle, Text text, Handle font, litehtml::web_color color,
+                 const litehtml::position& box) override {
     TextFormat format = formatOf(font);
     format.color = toFill(color).color;
     if (trim(text).empty() && !format.underline)
@@ -86,12 +88,13 @@ public:
     del_clip();
   }
 
-  void draw_borders(Handle, const litehtml::borders& borders, const litehtml::position& position, bool) override {
+  void draw_borders(Handle, const litehtml::borders& borders, const litehtml::position& position,
+                    bool) override {
     const Rect box = toRect(position);
     if (const double width = borders.top.width; borders.radius.top_left_x > 0 && width > 0) {
       const SolidFill line = toFill(borders.top.color);
-      add<Shape>(Figure{box.inflated(-width / 2, -width / 2), SolidFill{0, 0}, borders.radius.top_left_x - width / 2,
-                        Outline{width, line.color, line.alpha}});
+      add<Shape>(Figure{box.inflated(-width / 2, -width / 2), SolidFill{0, 0},
+                        borders.radius.top_left_x - width / 2, Outline{width, line.color, line.alpha}});
       return;
     }
     const auto side = [this](const litehtml::border& border, const Rect& rect) {
