@@ -1,5 +1,6 @@
 #include "commands.hpp"
 
+#include "runtime/core/strings.hpp"
 #include "runtime/display/text_field.hpp"
 
 #include <fmt/core.h>
