@@ -14,6 +14,9 @@ class Sdk final {
 public:
   explicit Sdk(std::string_view extensionId) : _extension(rt::Extension::find(extensionId)) {}
 
+  /// For a service that is of no use without its extension: throws when that is absent.
+  static Sdk require(std::string_view extensionId);
+
   bool isPresent() const { return _extension != nullptr; }
 
   /// Passes on what the other side throws.
@@ -21,6 +24,7 @@ public:
 
   /// Hands the level of every status event with that code to the handler.
   void on(rt::Object& owner, std::string_view code, std::function<void(const std::string&)> handler) const;
+  void onEveryStatus(rt::Object& owner, std::function<void(const rt::StatusEvent&)> handler) const;
 
 private:
   rt::Ref<rt::Extension> _extension;
