@@ -110,6 +110,11 @@ void Pointer::release(Point point, bool second) {
   }
 }
 
+void Pointer::cancel() {
+  _pressed = nullptr;
+  release(_position);
+}
+
 void Pointer::leave() {
   hover(nullptr);
 }

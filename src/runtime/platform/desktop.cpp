@@ -1,0 +1,102 @@
+#include "runtime/platform/desktop.hpp"
+
+#include "runtime/audio/device.hpp"
+#include "runtime/core/runtime.hpp"
+#include "runtime/loading/art_library.hpp"
+#include "runtime/platform/application.hpp"
+#include "runtime/platform/desktop/frame_clock.hpp"
+#include "runtime/platform/desktop/system.hpp"
+#include "runtime/platform/desktop/window.hpp"
+
+#include <algorithm>
+#include <list>
+
+namespace rt {
+namespace {
+
+/// The application's windows, and what the desktop does on its behalf.
+class Desktop {
+public:
+  explicit Desktop(const DesktopOptions& options) {
+    Window& main =
+        _windows.emplace_back(ref(&mainStage()), options.title, Window::Kind::Main, options.renderer);
+    if (const auto icon = options.icon.empty() ? nullptr : library().picture(options.icon))
+      main.setIcon(*icon);
+  }
+
+  void takeInput() {
+    bool focusMoved = false;
+    for (SDL_Event event; !application().hasExited() && SDL_PollEvent(&event);) {
+      // SDL also turns SIGINT and SIGTERM into this.
+      if (event.type == SDL_QUIT)
+        application().requestClose();
+      focusMoved = focusMoved || isFocusChange(event);
+      for (Window& window : _windows)
+        window.handle(event);
+      Runtime::current().settle();
+    }
+    if (focusMoved && !application().hasExited())
+      setActive(SDL_GetKeyboardFocus() != nullptr);
+  }
+
+  void show() {
+    openUtilityWindows();
+    for (Window& window : _windows) {
+      window.followSize();
+      window.present();
+    }
+    SDL_Cursor* cursor =
+        std::ranges::any_of(_windows, &Window::showsHand) ? _hand.get() : SDL_GetDefaultCursor();
+    if (cursor && cursor != SDL_GetCursor())
+      SDL_SetCursor(cursor);
+    application().keepsAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  }
+
+private:
+  static bool isFocusChange(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                             event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+  }
+
+  void setActive(bool active) {
+    if (std::exchange(_active, active) != active)
+      application().dispatch(active ? Application::ACTIVATE : Application::DEACTIVATE);
+  }
+
+  void openUtilityWindows() {
+    const auto& wanted = application().utilityWindows();
+    while (_windows.size() <= wanted.size()) {
+      const auto& [title, stage] = wanted[_windows.size() - 1];
+      _windows.emplace_back(stage, title, Window::Kind::Utility, RendererChoice::Cpu);
+    }
+  }
+
+  /// The main window, then the utility windows in the application's order.
+  std::list<Window> _windows;
+  SdlPtr<SDL_Cursor> _hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
+  bool _active = true;
+};
+
+} // namespace
+
+void runOnDesktop(DesktopOptions options, const std::function<void()>& start) {
+  const Display display(options.title);
+  DesktopOutside outside;
+  Runtime runtime(withSystemValues(options.environment), outside);
+  openAudioDevice();
+  Desktop desktop(options);
+
+  start();
+  application().dispatch(InvokeEvent(std::move(options.arguments)));
+  runtime.settle();
+
+  for (FrameClock clock; !application().hasExited();) {
+    desktop.show();
+    const double seconds = clock.awaitFrame(mainStage().frameRate());
+    desktop.takeInput();
+    if (!application().hasExited())
+      runtime.advance(seconds);
+  }
+}
+
+} // namespace rt
