@@ -1,13 +1,16 @@
 #include "game/flow/match_mode_controller.hpp"
 
 #include "game/flow/game_manager.hpp"
+#include "game/match_three/match_three_data_manager.hpp"
+#include "game/match_three/scenes.hpp"
 #include "game/screens/popups.hpp"
 
 namespace game {
 
 MatchModeController::MatchModeController() {
-  // TODO(mini-games): listenOnce(the data manager, INITED, &MatchModeController::startHoScene), then have it
-  // load "Json/Scenes.txt".
+  auto& data = MatchThreeDataManager::instance();
+  listenOnce(data, CustomEvents::INITED, &MatchModeController::startHoScene);
+  data.loadSceneJson(MatchThreeDataManager::GEM_LEVELS);
 }
 
 void MatchModeController::btnClick(const CustomEvents& event) {
@@ -19,8 +22,11 @@ void MatchModeController::btnClick(const CustomEvents& event) {
 void MatchModeController::startHoScene() {
   closeScene();
   BaseController::startHoScene();
-  // TODO(mini-games): showScene(a MatchModeScene for MatchLevel::of(gameInfo().matchThreeCount)), its goals
-  // being red, green, yellow, blue and purple.
+  const MatchLevel level = MatchLevel::of(gameInfo().matchThreeCount);
+  std::vector<Goal> goals;
+  for (const char* kind : {"red", "green", "yellow", "blue", "purple"})
+    goals.push_back({.count = level.gems, .kind = kind});
+  showScene(rt::make<MatchModeScene>(std::move(goals), TimeRow{.limit = level.seconds}));
 }
 
 void MatchModeController::onSceneFinished() {

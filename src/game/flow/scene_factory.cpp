@@ -2,6 +2,8 @@
 
 #include "game/flow/constants.hpp"
 #include "game/hidden_object/scene_ho.hpp"
+#include "game/memory/memory_level.hpp"
+#include "game/puzzle/swap_puzzle.hpp"
 
 #include <fmt/format.h>
 
@@ -14,11 +16,14 @@ struct Family {
   rt::Ref<IScene> (*make)(int number);
 };
 
-constexpr Family FAMILIES[] = {
-    {"HO.SceneHO_", [](int number) -> rt::Ref<IScene> { return rt::make<SceneHO>(number); }},
+template <class Level>
+rt::Ref<IScene> makeLevel(int number) {
+  return rt::make<Level>(number);
+}
 
-    // TODO(mini-games): {"Games.Memory_", ...} and {"Games.SwapPuzzle", ...}.
-};
+constexpr Family FAMILIES[] = {{"HO.SceneHO_", makeLevel<SceneHO>},
+                               {"Games.Memory_", makeLevel<MemoryLevel>},
+                               {"Games.SwapPuzzle", makeLevel<SwapPuzzle>}};
 
 } // namespace
 

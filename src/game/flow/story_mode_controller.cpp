@@ -4,6 +4,8 @@
 #include "game/flow/mission.hpp"
 #include "game/flow/scene_factory.hpp"
 #include "game/flow/time_manager.hpp"
+#include "game/match_three/match_three_data_manager.hpp"
+#include "game/match_three/scenes.hpp"
 #include "game/screens/base_cut_scene.hpp"
 #include "game/screens/mapa_quest.hpp"
 #include "game/screens/point_summary.hpp"
@@ -19,6 +21,8 @@ constexpr std::string_view HIDDEN_OBJECT_MODE = "ho";
 constexpr std::string_view PUZZLE_MODE = "puz";
 constexpr std::string_view MEMORY_MODE = "mem";
 constexpr std::string_view MATCH_THREE_MODE = "math";
+/// Has level data but no scene, and no mission gives it to a point.
+constexpr std::string_view NUMBERS_MODE = "num";
 /// In the order of `MiniGame`.
 constexpr std::array MINI_GAME_MODES{PUZZLE_MODE, MEMORY_MODE, MATCH_THREE_MODE};
 
@@ -69,12 +73,16 @@ void StoryModeController::btnClick(const CustomEvents& event) {
 
 void StoryModeController::startHoScene() {
   BaseController::startHoScene();
-  if (_mode != MATCH_THREE_MODE) {
+  _levelData.cancel();
+  auto& data = MatchThreeDataManager::instance();
+  if (_mode == MATCH_THREE_MODE) {
+    _levelData = listenOnce(data, CustomEvents::INITED, &StoryModeController::buildScene);
+    data.loadSceneJson(MatchThreeDataManager::GEM_LEVELS);
+  } else if (_mode == NUMBERS_MODE) {
+    data.loadSceneJson(MatchThreeDataManager::NUMBER_LEVELS);
+  } else {
     buildScene();
-    return;
   }
-  // TODO(mini-games): _levelData = listenOnce(the data manager, INITED, &StoryModeController::buildScene),
-  // then have it load "Json/Scenes.txt".
 }
 
 void StoryModeController::onSceneFinished() {
@@ -161,7 +169,9 @@ void StoryModeController::buildScene() {
 
 rt::Ref<IScene> StoryModeController::makeSceneOfPoint() const {
   if (_mode == MATCH_THREE_MODE) {
-    // TODO(mini-games): return a StoryModeScene for a row of the level data drawn with getRandom.
+    const auto& levels = MatchThreeDataManager::instance().levels();
+    const MatchThreeLevel& level = levels.at(Constants::getRandom(0, std::ssize(levels) - 1));
+    return rt::make<StoryModeScene>(level.toComplete, level.time);
   }
   if (_mode == MEMORY_MODE) {
     globals().HO_TYPE = HoType::IMAGES;

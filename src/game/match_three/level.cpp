@@ -17,12 +17,12 @@ void require(bool condition, std::string_view fault) {
     throw rt::Error(fmt::format("The match-three level data has {}.", fault));
 }
 
-MatchLevel readLevel(const rt::Value& goals, const rt::Value& time, const std::set<std::string>& kinds) {
+MatchThreeLevel readLevel(const rt::Value& goals, const rt::Value& time, const std::set<std::string>& kinds) {
   const auto whole = [](const rt::Value& row, std::size_t index) {
     require(row[index].toInt() >= 0 && row[index].toInt() <= LARGEST_NUMBER, "a number out of range");
     return row[index].toInt();
   };
-  MatchLevel level{.time = {whole(time, 0), whole(time, 1), whole(time, 2)}};
+  MatchThreeLevel level{.time = {whole(time, 0), whole(time, 1), whole(time, 2)}};
   require(level.time.limit > 0, "a level without a time limit");
   for (const rt::Value& goal : goals.list()) {
     level.toComplete.push_back({whole(goal, 0), whole(goal, 1), goal[2].toText()});
@@ -40,7 +40,7 @@ int TimeRow::starsFor(int playingTime) const {
   return playingTime <= twoStars ? 2 : 1;
 }
 
-std::vector<MatchLevel> readMatchLevels(const rt::Value& scenes) {
+std::vector<MatchThreeLevel> readLevels(const rt::Value& scenes) {
   std::set<std::string> kinds;
   for (const rt::Value& gem : scenes["common"]["gems"].list())
     kinds.insert(gem["type"].toText());
@@ -51,7 +51,7 @@ std::vector<MatchLevel> readMatchLevels(const rt::Value& scenes) {
   require(!goalSets.empty(), "no levels");
   require(goalSets.size() == timeRows.size(), "not one time row for each goal set");
 
-  std::vector<MatchLevel> levels;
+  std::vector<MatchThreeLevel> levels;
   for (std::size_t k = 0; k < goalSets.size(); ++k)
     levels.push_back(readLevel(goalSets[k], timeRows[k], kinds));
   return levels;

@@ -23,12 +23,12 @@ struct TimeRow {
   int starsFor(int playingTime) const;
 };
 
-struct MatchLevel {
+struct MatchThreeLevel {
   std::vector<Goal> toComplete;
   TimeRow time;
 };
 
 /// The levels of a level file's "scenes" member. Throws when they could not be played.
-std::vector<MatchLevel> readMatchLevels(const rt::Value& scenes);
+std::vector<MatchThreeLevel> readLevels(const rt::Value& scenes);
 
 } // namespace game

@@ -14,7 +14,7 @@ void MatchThreeDataManager::loadSceneJson(const std::string& address) {
 
   listenOnce(_loadManager, CustomEvents::JSON_LOADED, [this](CustomEvents& event) {
     const auto& json = event.data<rt::Value>();
-    _levels = readMatchLevels(json["scenes"]);
+    _levels = readLevels(json["scenes"]);
     _sceneJson = json;
     loadGraphics("gems", _gemsGraphics, [this] {
       loadGraphics("specialGraph", _specialGraph, [this] { dispatch(CustomEvents(CustomEvents::INITED)); });

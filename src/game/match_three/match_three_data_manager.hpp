@@ -19,13 +19,16 @@ class MatchThreeDataManager final : public rt::EventDispatcher {
 public:
   using Graphics = std::map<std::string, GraphRecord, std::less<>>;
 
+  static constexpr const char* GEM_LEVELS = "Json/Scenes.txt";
+  static constexpr const char* NUMBER_LEVELS = "Json/2048Scenes.txt";
+
   static MatchThreeDataManager& instance() { return rt::single<MatchThreeDataManager>(); }
 
   /// Loads a file of "assets/" and its pictures, then raises INITED. A load under way is abandoned.
   void loadSceneJson(const std::string& address);
 
   const rt::Value& sceneJson() const { return _sceneJson; }
-  const std::vector<MatchLevel>& levels() const { return _levels; }
+  const std::vector<MatchThreeLevel>& levels() const { return _levels; }
   const Graphics& gemsGraphics() const { return _gemsGraphics; }
   const Graphics& specialGraph() const { return _specialGraph; }
 
@@ -44,7 +47,7 @@ private:
 
   rt::Ref<LoadManager> _loadManager;
   rt::Value _sceneJson;
-  std::vector<MatchLevel> _levels;
+  std::vector<MatchThreeLevel> _levels;
   Graphics _gemsGraphics;
   Graphics _specialGraph;
 };

@@ -1,0 +1,36 @@
+/// Players of the three mini-games, who read the display tree and answer with taps and swipes alone.
+#pragma once
+
+#include "support/test_app.hpp"
+
+namespace test {
+
+enum class Outcome {
+  /// The game has left the screen.
+  Finished,
+  TimeUp,
+  /// No move is possible, or the game did not end in a reasonable number of them.
+  Stuck
+};
+
+// These expect their game on the screen, with no tutorial over it, and play on from wherever it stands.
+Outcome solveMatchThree(TestApp& app);
+Outcome solveMemory(TestApp& app);
+Outcome solvePuzzle(TestApp& app);
+
+/// Makes moves until nothing of the class is shown or the time is up. `move` answers whether it found one.
+Outcome playWhileShown(TestApp& app, const std::string& className, const std::function<bool()>& move);
+
+/// Drags from a point to another, in one movement.
+void swipe(TestApp& app, rt::Point from, rt::Point to);
+
+/// The memory cards whose pictures the panel shows, and the others.
+std::vector<rt::Ref<rt::DisplayObject>> wantedCards(const TestApp& app);
+std::vector<rt::Ref<rt::DisplayObject>> unwantedCards(const TestApp& app);
+
+/// The puzzle's pieces in the order of their cutting: column by column.
+std::vector<rt::Ref<rt::DisplayObject>> puzzlePieces(const TestApp& app);
+/// The middle of the home place of the piece that was cut `index`-th.
+rt::Point puzzleHome(std::size_t index);
+
+} // namespace test
