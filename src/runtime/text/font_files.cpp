@@ -1,13 +1,13 @@
 #include "runtime/text/font_files.hpp"
 
 #include "runtime/core/error.hpp"
+#include "runtime/io/disk.hpp"
 
 #include <fmt/format.h>
 #include <map>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
 namespace rt {
 namespace {
@@ -63,15 +63,12 @@ public:
   const FontFile& fromBytes(const Bytes& bytes) {
     if (const auto known = _memoryFiles.find(bytes); known != _memoryFiles.end())
       return *known->second;
-    const int file = memfd_create("font", MFD_CLOEXEC);
-    try {
-      if (write(file, bytes.data(), bytes.size()) != std::ssize(bytes))
-        throw Error("The font cannot be kept in memory.");
-      return *_memoryFiles.emplace(bytes, &open(fmt::format("/proc/self/fd/{}", file))).first->second;
-    } catch (const Error&) {
-      close(file);
-      throw;
-    }
+    FileHandle handle(memfd_create("font", MFD_CLOEXEC));
+    if (!handle || !handle.writeAll(bytes))
+      throw Error("The font cannot be kept in memory.");
+    const FontFile& file = open(fmt::format("/proc/self/fd/{}", *handle));
+    handle.release();
+    return *(_memoryFiles[bytes] = &file);
   }
 
 private:
