@@ -9,8 +9,7 @@
 
 namespace test {
 
-GameApp::GameApp(const Setup& setup, game::Main::Edition edition)
-    : TestApp(setup), _host(rt::make<rt::DynamicObject>()) {
+GameApp::GameApp(const Setup& setup) : TestApp(setup), _host(rt::make<rt::DynamicObject>()) {
   // A module gets a fresh connection with each load; code that is linked directly does not.
   gameapi::Connection::current() = {};
   rt::Module module;
@@ -25,7 +24,7 @@ GameApp::GameApp(const Setup& setup, game::Main::Edition edition)
     });
     _host->property(name, [method] { return rt::Value(method); });
   }
-  run([&] { stage().add<game::Main>(edition); });
+  run([&] { stage().add<game::Main>(); });
 }
 
 GameApp::~GameApp() {

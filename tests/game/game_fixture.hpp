@@ -20,7 +20,7 @@ public:
   };
 
   /// The root is on the stage and waits for the host; `start` or `startEmpty` comes next.
-  explicit GameApp(const Setup& setup = {}, game::Main::Edition edition = game::Main::Edition::Hosted);
+  explicit GameApp(const Setup& setup = {});
   /// Fails the test for errors that it has not taken out of the outbox.
   ~GameApp() override;
 

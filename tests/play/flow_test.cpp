@@ -1,0 +1,92 @@
+#include "play/player.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+using test::Mode;
+using test::Player;
+using test::SavedMission;
+
+TEST(Flow, BothModesLeadThroughDialogueAndTutorialToTheMap) {
+  for (const Mode mode : {Mode::Casual, Mode::Normal}) {
+    Player player;
+    player.await({.className = "Splash"});
+    EXPECT_THAT(player.outbox().sounds, testing::ElementsAre("muza"));
+    player.passSplash();
+    player.chooseMode(mode);
+    EXPECT_TRUE(player.shows({.text = "Welcome aboard"}));
+    player.dismissDialogue();
+    EXPECT_TRUE(player.shows({.art = "tut_stars"}));
+    player.dismissTutorials();
+    EXPECT_FALSE(player.shows({.art = "tut_stars"}));
+    EXPECT_TRUE(player.shows({.text = "Mission: 1"}));
+    EXPECT_EQ(player.mapPoints().size(), 5u);
+  }
+}
+
+TEST(Flow, AMissionIsResumedAfterARestartInItsOwnModeOnly) {
+  const test::TempDir device;
+  std::vector<int> points;
+  {
+    Player player({.seed = 1, .dataDir = device.path()});
+    player.plantSavedGame(
+        Mode::Normal, {.mission = 3,
+                       .target = 3,
+                       .points = {{.number = 2, .miniGame = SavedMission::MiniGame::Puzzle, .stars = 3}}});
+    player.reachMap(Mode::Normal);
+    EXPECT_EQ(player.starsAt(2), 3);
+    player.tapButton("onNextMission");
+    player.dismissDialogue();
+    player.wait(1);
+    points = player.mapPoints();
+    player.tapButton("onMenu");
+    EXPECT_EQ(player.findAll({.className = "Menu"}).size(), 1u);
+    EXPECT_FALSE(player.shows({.className = "Splash"}));
+    EXPECT_TRUE(player.savedGame(Mode::Casual).isNull());
+  }
+
+  Player player({.seed = 2, .dataDir = device.path()});
+  player.reachMap(Mode::Normal);
+  EXPECT_TRUE(player.shows({.text = "Mission: 5"}));
+  EXPECT_EQ(player.mapPoints(), points);
+  player.tapButton("onMenu");
+  player.reachMap(Mode::Casual);
+  EXPECT_TRUE(player.shows({.text = "Mission: 1"}));
+}
+
+TEST(Flow, GoingBetweenMenuAndMapLeavesNothingBehind) {
+  Player player;
+  const auto roundTrip = [&] {
+    player.reachMap(Mode::Casual);
+    player.tapButton("onMenu");
+    player.tapOn({.text = "CREDITS"});
+    player.tapOn({.text = "MENU"});
+    player.step();
+    return std::pair(player.stats().objects, player.stage().children().size());
+  };
+  const auto first = roundTrip();
+  roundTrip();
+  EXPECT_EQ(roundTrip(), first);
+}
+
+TEST(Flow, TheMusicRestsInTheBackground) {
+  Player player;
+  player.passSplash();
+  player.deactivate();
+  EXPECT_EQ(player.stats().channels, 0);
+  EXPECT_FALSE(player.shows({.className = "PauseScreen"}));
+  player.activate();
+  player.wait(1);
+  EXPECT_EQ(player.stats().channels, 1);
+}
+
+TEST(Flow, QuitEndsTheApplication) {
+  Player player;
+  player.passSplash();
+  player.tapOn({.text = "QUIT"});
+  player.wait(0.1);
+  EXPECT_FALSE(player.isRunning());
+  EXPECT_EQ(player.stats().channels, 0);
+}
+
+} // namespace
