@@ -1,0 +1,196 @@
+#include "play/hidden_object_solver.hpp"
+
+#include "runtime/core/strings.hpp"
+#include "runtime/display/text_field.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace test {
+namespace {
+
+using Object = HiddenObjectSolver::Object;
+
+/// The part of the frame that the panel and its time bar leave free.
+constexpr rt::Rect VIEW{0, 0, 1024, 490};
+constexpr double ZOOM_SECONDS = 0.55;
+constexpr double SLOT_SECONDS = 0.45;
+constexpr double DRAG_LENGTH = 200;
+constexpr int MOST_DRAGS = 8;
+/// A fish may be in the way for a while.
+constexpr int ATTEMPTS = 4;
+
+std::string textOf(const rt::DisplayObject& object) {
+  const auto* field = dynamic_cast<const rt::TextField*>(&object);
+  return field ? field->text() : "";
+}
+
+/// What a player would call the thing in a picture.
+std::string wordFor(const std::string& picture) {
+  static const std::map<std::string, std::string> UNLIKE_THEIR_FILES{{"antlers_item_1", "animal skull"},
+                                                                     {"roll_item_2", "breadroll"},
+                                                                     {"rook_item_6", "tower"},
+                                                                     {"dress_item_7", "skirt"},
+                                                                     {"ship_s_wheel_item_8", "ship's wheel"},
+                                                                     {"fleur_de_lis_item_8", "fleur-de-lis"}};
+  const auto known = UNLIKE_THEIR_FILES.find(picture);
+  return known != UNLIKE_THEIR_FILES.end()
+             ? known->second
+             : rt::toLower(rt::replaceAll(picture.substr(0, picture.find("_item")), "_", " "));
+}
+
+bool answers(const std::string& picture, const rt::DisplayObject& entry) {
+  if (!entry.art().empty())
+    return entry.art() == picture + "_hud" || entry.art() == picture + "_neg";
+  const std::string word = wordFor(picture);
+  const std::string shown = textOf(entry);
+  return std::ranges::is_permutation(word, shown) && word.front() == shown.front() &&
+         word.back() == shown.back();
+}
+
+/// An item's picture; null once it has burst.
+Object pictureOf(const Object& item) {
+  const auto& parts = item->asSprite()->children();
+  return !parts.empty() && !parts.front()->art().empty() ? parts.front() : nullptr;
+}
+
+} // namespace
+
+HiddenObjectSolver::HiddenObjectSolver(TestApp& app) : _app(app) {
+  for (const Object& object : _app.findAll({}))
+    if (object->className().starts_with("SceneHO_"))
+      _scene = object;
+  if (!_scene)
+    throw rt::Error("No hidden-object scene is on the screen.");
+}
+
+void HiddenObjectSolver::solve() {
+  begin();
+  while (itemsLeft() > 0)
+    findNext();
+  if (!_app.waitUntil([this] { return !_scene->stage(); }, 2))
+    throw rt::Error("The scene goes on with nothing left to find.");
+}
+
+void HiddenObjectSolver::begin() {
+  for (const char* tutorial : {"HoTutorial", "HintTutorial", "ZoomTutorial"})
+    if (_app.shows({.className = tutorial}))
+      _app.tap(VIEW.center());
+
+  if (const Object screen = _app.find({.className = "MemoScreen"})) {
+    _memorised = _app.findAll({.className = "Bitmap"}, screen.get());
+    _app.tapOn({.name = "close_btn"});
+  }
+}
+
+void HiddenObjectSolver::findNext() {
+  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+    for (const Object& item : wanted())
+      if (tryToTake(item) || tryToTakeZoomed(item))
+        return;
+    _app.wait(1);
+  }
+  throw rt::Error("Nothing that is asked for can be reached in " + _scene->className() + ".");
+}
+
+int HiddenObjectSolver::itemsLeft() const {
+  const Object count = _app.find({.name = "items"});
+  return count ? std::stoi(textOf(*count)) : 0;
+}
+
+std::vector<Object> HiddenObjectSolver::wanted() const {
+  const auto items = _app.findAll({.className = "HoItem"}, _scene.get());
+  std::vector<Object> found;
+  for (const Object& entry : entries())
+    for (const Object& item : items)
+      if (const Object picture = pictureOf(item); picture && answers(picture->art(), *entry))
+        found.push_back(item);
+  return found;
+}
+
+void HiddenObjectSolver::toggleZoom() {
+  _app.doubleTap(bareSpot());
+  _app.wait(ZOOM_SECONDS);
+}
+
+void HiddenObjectSolver::drag(rt::Point by) {
+  constexpr int STEPS = 10;
+  const rt::Point from = bareSpot();
+  _app.press(from);
+  for (int step = 1; step <= STEPS; ++step) {
+    _app.move(from + by * (static_cast<double>(step) / STEPS));
+    _app.step();
+  }
+  _app.step();
+  _app.release(from + by);
+}
+
+std::vector<Object> HiddenObjectSolver::entries() const {
+  std::vector<Object> shown = _memorised;
+  for (const Object& slot : _app.findAll({.className = "SlotItem"}))
+    for (const Object& child : slot->asSprite()->children())
+      if (!child->asSprite())
+        shown.push_back(child);
+  return shown;
+}
+
+bool HiddenObjectSolver::tryToTake(const Object& item) {
+  const auto spot = spotOn(*item, pictureOf(item)->stageBounds());
+  if (!spot)
+    return false;
+  _app.tap(*spot);
+  if (pictureOf(item))
+    return false;
+  awaitTake(item);
+  return true;
+}
+
+bool HiddenObjectSolver::tryToTakeZoomed(const Object& item) {
+  toggleZoom();
+  bool taken = tryToTake(item);
+  for (int drags = 0; !taken && drags < MOST_DRAGS; ++drags) {
+    const rt::Point offset = VIEW.center() - pictureOf(item)->stageBounds().center();
+    drag({std::clamp(std::round(offset.x), -DRAG_LENGTH, DRAG_LENGTH),
+          std::clamp(std::round(offset.y), -DRAG_LENGTH, DRAG_LENGTH)});
+    taken = tryToTake(item);
+  }
+  if (itemsLeft() > 0)
+    toggleZoom();
+  return taken;
+}
+
+void HiddenObjectSolver::awaitTake(const Object& item) {
+  std::vector<Object> countdowns;
+  for (const Object& bar : _app.findAll({.className = "PlaceItemTimeBar"}))
+    countdowns.push_back(_app.find({.className = "Text"}, bar.get()));
+  if (!_app.waitUntil([&] { return !item->stage(); }, 2))
+    throw rt::Error("A thing that was found does not leave the scene.");
+  // The countdown that scored has left the panel, still showing its last value.
+  for (const Object& countdown : countdowns)
+    if (!countdown->stage())
+      _countdownPoints += std::stoi(textOf(*countdown));
+  _app.wait(SLOT_SECONDS);
+}
+
+/// A point of the area, as near its middle as may be, at which a tap reaches the target.
+std::optional<rt::Point> HiddenObjectSolver::spotOn(const rt::DisplayObject& target,
+                                                    const rt::Rect& area) const {
+  const rt::Rect shown = area.intersected(VIEW);
+  if (shown.isEmpty())
+    return std::nullopt;
+  for (const double down : {0.5, 0.3, 0.7, 0.1, 0.9}) {
+    for (const double across : {0.5, 0.3, 0.7, 0.1, 0.9}) {
+      const rt::Point point{shown.x + shown.width * across, shown.y + shown.height * down};
+      if (&_app.hit(point) == &target)
+        return point;
+    }
+  }
+  return std::nullopt;
+}
+
+rt::Point HiddenObjectSolver::bareSpot() const {
+  const auto spot = spotOn(*_scene, VIEW);
+  return spot ? *spot : throw rt::Error("The scene is covered.");
+}
+
+} // namespace test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "support/test_app.hpp"
+
+namespace test {
+
+/// Plays the hidden-object scene on the screen as a sharp-eyed player would: it reads the panel or the
+/// memorise screen, and taps, double-taps and drags until it has each thing. It throws when it is stuck.
+class HiddenObjectSolver {
+public:
+  using Object = rt::Ref<rt::DisplayObject>;
+
+  /// The scene must be on the screen.
+  explicit HiddenObjectSolver(TestApp& app);
+
+  /// Plays from the scene's start until it has gone from the screen.
+  void solve();
+
+  /// Taps the tutorials away, and learns and closes the memorise screen, as far as these show.
+  void begin();
+  /// Finds one of the things that are asked for, and waits until the panel has moved on.
+  void findNext();
+  int itemsLeft() const;
+  /// The items that would answer an entry of the panel or of the memorise screen, in the entries' order.
+  std::vector<Object> wanted() const;
+
+  /// Zooms in or out with a double tap on bare background.
+  void toggleZoom();
+  /// Drags the view, starting on bare background.
+  void drag(rt::Point by);
+
+  const Object& scene() const { return _scene; }
+  /// The sum of what the slots' countdowns showed at each find.
+  int countdownPoints() const { return _countdownPoints; }
+
+private:
+  std::vector<Object> entries() const;
+  bool tryToTake(const Object& item);
+  bool tryToTakeZoomed(const Object& item);
+  void awaitTake(const Object& item);
+  std::optional<rt::Point> spotOn(const rt::DisplayObject& target, const rt::Rect& area) const;
+  rt::Point bareSpot() const;
+
+  TestApp& _app;
+  Object _scene;
+  std::vector<Object> _memorised;
+  int _countdownPoints = 0;
+};
+
+} // namespace test

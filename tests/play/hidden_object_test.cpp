@@ -1,0 +1,138 @@
+#include "play/hidden_object_solver.hpp"
+#include "play/player.hpp"
+#include "runtime/core/xml.hpp"
+#include "runtime/display/text_field.hpp"
+#include "runtime/io/file.hpp"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <set>
+
+namespace test {
+namespace {
+
+using List = SavedMission::List;
+
+constexpr std::array LIST_TYPES{List::Images,  List::Shapes,   List::Words,
+                                List::Anagram, List::Negative, List::Memory};
+constexpr int MISSION_SECONDS = 120;
+
+/// Starts the application on a saved mission that has the scene, and opens it.
+void enterScene(Player& player, Mode mode, int scene, List list) {
+  player.plantSavedGame(mode,
+                        {.points = {{.number = scene, .list = list},
+                                    {.number = scene % 10 + 1, .miniGame = SavedMission::MiniGame::Puzzle}}});
+  player.reachMap(mode);
+  player.openPoint(scene);
+}
+
+/// Which of the scene's two asset lists is on the screen; 0 for neither.
+int assetListShown(const Player& player, int scene) {
+  for (const int list : {1, 2}) {
+    const rt::File file(rt::Folder::Package, fmt::format("layouts/scenes/scene_{}_list_{}.xml", scene, list));
+    const auto isInPlace = [&](const rt::Xml& asset) {
+      const auto picture = player.find({.art = asset.attribute("name")});
+      return asset.attribute("type") != "it" ||
+             (picture && picture->parent()->position() == rt::Point{asset.number("pX"), asset.number("pY")});
+    };
+    if (std::ranges::all_of(rt::Xml::parse(file.read()).children("asset"), isInPlace))
+      return list;
+  }
+  return 0;
+}
+
+int secondsOn(const rt::DisplayObject& clock) {
+  const std::string& text = dynamic_cast<const rt::TextField&>(clock).text();
+  return std::stoi(text) * 60 + std::stoi(text.substr(text.find(':') + 1));
+}
+
+rt::Ref<rt::DisplayObject> clockText(const Player& player) {
+  const auto counter = player.find({.className = "TimerTextField"});
+  return counter ? player.find({.className = "Text"}, counter.get()) : nullptr;
+}
+
+/// Plays the open scene to its end after some dawdling, checks its score and stars, and answers the stars.
+int playAndCheckResult(Player& player, Mode mode, int scene, List list, double dawdle) {
+  const int items = list == List::Memory ? 6 : 12;
+  const auto clock = clockText(player);
+  EXPECT_EQ(clock != nullptr, mode == Mode::Normal);
+
+  HiddenObjectSolver solver(player);
+  solver.begin();
+  EXPECT_EQ(solver.itemsLeft(), items);
+  player.wait(dawdle);
+  solver.solve();
+
+  const int points = list == List::Memory ? 9 * items : solver.countdownPoints();
+  const int score = points + (clock ? secondsOn(*clock) : 0);
+  const double share = score / (MISSION_SECONDS + 9.0 * items);
+  const int stars = mode == Mode::Casual || share >= 0.74 ? 3 : share >= 0.45 ? 2 : 1;
+  player.leaveSummary();
+  EXPECT_EQ(player.savedGame(mode)["scoreStoryMode"], rt::Value(score));
+  EXPECT_EQ(player.starsAt(scene), stars);
+  return stars;
+}
+
+class EveryScene : public testing::TestWithParam<int> {};
+
+TEST_P(EveryScene, IsWonWithBothAssetListsAndEveryListTypeInBothModes) {
+  const int scene = GetParam();
+  for (const Mode mode : {Mode::Casual, Mode::Normal}) {
+    std::set<int> assetLists;
+    for (std::size_t game = 0; game < LIST_TYPES.size() || assetLists.size() < 2; ++game) {
+      ASSERT_LT(game, 30u) << "One of the asset lists never comes up.";
+      const List list = LIST_TYPES[game % LIST_TYPES.size()];
+      const std::uint64_t seed = 1000 * static_cast<int>(mode) + 100 * scene + game;
+      SCOPED_TRACE(fmt::format("seed {}, list type {}", seed, static_cast<int>(list)));
+      Player player({.seed = seed});
+      enterScene(player, mode, scene, list);
+      assetLists.insert(assetListShown(player, scene));
+      playAndCheckResult(player, mode, scene, list, 0);
+    }
+    EXPECT_THAT(assetLists, testing::ElementsAre(1, 2));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenObjectPlay, EveryScene, testing::Range(1, 11),
+                         testing::PrintToStringParamName());
+
+TEST(HiddenObjectPlay, DawdlingCostsStars) {
+  for (const auto& [dawdle, stars] : {std::pair{0, 3}, {45, 2}, {100, 1}}) {
+    Player player;
+    enterScene(player, Mode::Normal, 7, List::Memory);
+    EXPECT_EQ(playAndCheckResult(player, Mode::Normal, 7, List::Memory, dawdle), stars);
+  }
+}
+
+TEST(HiddenObjectPlay, ANewPlayerMeetsTheTutorialsUntilAStarIsWon) {
+  Player player;
+  player.plantSavedGame(Mode::Normal,
+                        {.mission = 0,
+                         .points = {{.number = 1},
+                                    {.number = 2, .list = List::Words},
+                                    {.number = 3, .miniGame = SavedMission::MiniGame::Puzzle}}});
+  player.reachMap(Mode::Normal);
+  player.openPoint(2);
+  player.dismissTutorials();
+  player.abandonScene();
+  player.openPoint(1);
+  EXPECT_EQ(player.findAll({.art = "tutorial_bg"}).size(), 3u);
+  HiddenObjectSolver(player).solve();
+  player.leaveSummary();
+  player.openPoint(2);
+  EXPECT_FALSE(player.shows({.art = "tutorial_bg"}));
+}
+
+TEST(HiddenObjectPlay, ASceneLostToTimeIsPlayedAgainFromTheStart) {
+  Player player;
+  enterScene(player, Mode::Normal, 4, List::Shapes);
+  HiddenObjectSolver first(player);
+  first.findNext();
+  first.toggleZoom();
+  player.tap(*player.await({.name = "onPlayAgainTime"}, MISSION_SECONDS + 3));
+  playAndCheckResult(player, Mode::Normal, 4, List::Shapes, 0);
+}
+
+} // namespace
+} // namespace test
