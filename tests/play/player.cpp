@@ -3,6 +3,7 @@
 #include "runtime/io/disk.hpp"
 #include "runtime/io/local_store.hpp"
 #include "shell/launch.hpp"
+#include "support/solvers/solvers.hpp"
 
 #include <fmt/core.h>
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int MAP_POINTS = 10;
 constexpr std::size_t LIST_TYPES = 7;
+constexpr int MOST_TRIES = 20;
+constexpr double LOADING_SECONDS = 0.2;
 
 std::string storeName(Mode mode) {
   return fmt::format("Brinmoor{}", static_cast<int>(mode));
@@ -123,6 +126,24 @@ void Player::openPoint(int point) {
   tapButton(pointName(point));
   if (!waitUntil([this] { return !shows({.className = "MapaQuest"}); }))
     throw rt::Error(fmt::format("Point {} does not open.", point));
+}
+
+void Player::beginMiniGame() {
+  wait(LOADING_SECONDS);
+  dismissTutorials();
+}
+
+void Player::winMiniGame() {
+  for (int tries = 0; tries < MOST_TRIES; ++tries) {
+    beginMiniGame();
+    const Outcome outcome = solveMiniGame(*this);
+    if (outcome == Outcome::Finished)
+      return;
+    if (outcome == Outcome::Stuck)
+      tapOn({.text = "Skip"});
+    tapButton("onPlayAgainTime");
+  }
+  throw rt::Error("The mini-game cannot be won.");
 }
 
 void Player::leaveSummary() {

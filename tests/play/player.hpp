@@ -57,6 +57,11 @@ public:
   int starsAt(int point) const;
   /// Taps a point and waits until the map has given way to its scene.
   void openPoint(int point);
+  /// Waits until the mini-game of the point just opened can be played.
+  void beginMiniGame();
+  /// Plays that mini-game until it is won and the summary shows. After a time-out, or a match-three board
+  /// without a move, it plays again: some levels are beyond anyone.
+  void winMiniGame();
   /// Waits for the score summary's NEXT, and takes it back to the map.
   void leaveSummary();
   /// Leaves a scene for the map, through the pause popup.

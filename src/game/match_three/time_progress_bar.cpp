@@ -36,10 +36,12 @@ TimeProgressBar::TimeProgressBar() : _currentTime(globals().MATCH_GAME_TIME) {
   centreOver(*_timeTxt, *frame, COUNTER_Y);
   centreOver(*add<Text>("Remaining time", TextStyle{.size = 28, .color = 0xFFFFFF}), *fill, TITLE_Y);
 
-  if (globals().isNormal()) {
-    refreshTime(_currentTime);
-    TimeManager::getInstance().startTime();
-  }
+  if (!globals().isNormal())
+    return;
+  refreshTime(_currentTime);
+  // A clock that was paused while the background loaded stays so.
+  if (TimeManager& clock = TimeManager::getInstance(); clock.isStop())
+    clock.startTime();
 }
 
 void TimeProgressBar::refreshTime(int time) {

@@ -1,7 +1,6 @@
 #include "game/puzzle/piece_swap.hpp"
 
 #include "game/flow/custom_events.hpp"
-#include "runtime/display/bitmap.hpp"
 #include "runtime/tween/tween.hpp"
 
 namespace game {
@@ -15,15 +14,16 @@ constexpr rt::GlowFilter NO_MARK{.color = MARK.color, .alpha = 0, .blurX = 0, .b
 
 } // namespace
 
-PieceSwap::PieceSwap(rt::Ref<rt::Picture> part, rt::Point correctPos) : _correctPos(correctPos) {
-  add<rt::Bitmap>(std::move(part));
+PieceSwap::PieceSwap(rt::Ref<rt::Picture> part, rt::Point correctPos)
+    : _correctPos(correctPos), _bitmap(add<rt::Bitmap>(std::move(part))) {
   setPosition(correctPos);
-  setColorTransform(rt::ColorTransform::tint(TINT_COLOR, TINT_AMOUNT));
+  // On the bitmap, or the tint would wash out the mark as well.
+  _bitmap->setColorTransform(rt::ColorTransform::tint(TINT_COLOR, TINT_AMOUNT));
 }
 
 void PieceSwap::settle() {
   if (isHome())
-    setColorTransform({});
+    _bitmap->setColorTransform({});
   else
     addListeners();
 }

@@ -1,7 +1,7 @@
 /// One piece of the swap puzzle, which is pale until it is home.
 #pragma once
 
-#include "runtime/display/picture.hpp"
+#include "runtime/display/bitmap.hpp"
 #include "runtime/display/sprite.hpp"
 
 namespace game {
@@ -27,6 +27,7 @@ private:
   void glowTo(const rt::GlowFilter& glow);
 
   rt::Point _correctPos;
+  rt::Ref<rt::Bitmap> _bitmap;
 };
 
 } // namespace game

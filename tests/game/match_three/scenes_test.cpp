@@ -1,3 +1,4 @@
+#include "game/flow/controller_manager.hpp"
 #include "game/match_three/board_fixture.hpp"
 
 namespace game {
@@ -100,6 +101,21 @@ TEST_F(MatchThreeSceneTest, TheTutorialOfAFirstVisitHoldsTheClock) {
   app.tapOn({.className = "MathTutorial"});
   app.wait(2.5);
   EXPECT_EQ(timeBar().currentTime(), 88);
+}
+
+TEST(MatchModeScene, AsksForEveryColourAndLeadsToTheNextLevel) {
+  test::GameApp app;
+  app.start();
+  app.run([] { ControllerManager::changeTo(ControllerManager::MATCH_MODE); });
+  ASSERT_TRUE(app.waitFor({.className = "Grid"}));
+  EXPECT_THAT(app.findAll({.text = "0/5"}), SizeIs(5));
+  EXPECT_TRUE(app.shows({.name = "onPause"}));
+  EXPECT_FALSE(app.shows({.text = "Skip"}));
+
+  ASSERT_EQ(test::solveMatchThree(app), test::Outcome::Finished);
+  app.tapOn({.name = "onPlay"});
+  ASSERT_TRUE(app.waitFor({.className = "Grid"}));
+  EXPECT_THAT(app.findAll({.text = "0/10"}), SizeIs(5));
 }
 
 TEST_F(MatchThreeSceneTest, LeavingAtAnyMomentIsClean) {

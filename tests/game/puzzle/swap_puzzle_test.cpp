@@ -14,6 +14,10 @@ constexpr double SCATTERED = 3.85;
 constexpr double GLIDE = 0.65;
 const test::Query SKIP{.name = "on_skip_puzzle"};
 
+bool isPale(const rt::DisplayObject& piece) {
+  return !piece.asSprite()->children().front()->colorTransform().isIdentity();
+}
+
 /// Every test runs under both rules, since a memory game switches the default for the rest of the run.
 class SwapPuzzleTest : public MiniGameTest, public WithParamInterface<rt::Overwrite> {
 protected:
@@ -77,13 +81,13 @@ TEST_P(SwapPuzzleTest, APieceIsMarkedWhilePickedAndLockedInFullColourAtHome) {
   app.wait(2 * GLIDE);
   EXPECT_THAT(piece->filters(), IsEmpty());
   EXPECT_EQ(piece->position(), scattered);
-  EXPECT_FALSE(piece->colorTransform().isIdentity());
+  EXPECT_TRUE(isPale(*piece));
 
   app.tap(*piece);
   app.tap(test::puzzleHome(0));
   app.wait(GLIDE);
   EXPECT_TRUE(isHome(0));
-  EXPECT_TRUE(piece->colorTransform().isIdentity());
+  EXPECT_FALSE(isPale(*piece));
   app.tap(*piece);
   app.wait(GLIDE);
   EXPECT_THAT(piece->filters(), IsEmpty());
@@ -122,7 +126,7 @@ TEST_P(SwapPuzzleTest, SkipSendsEveryPieceHomeWhateverItIsDoingAndNetsNoPoints) 
       EXPECT_EQ(globals().SCORE_POINTS, -100);
       app.wait(GLIDE);
       for (std::size_t i = 0; const auto& piece : test::puzzlePieces(app))
-        EXPECT_TRUE(isHome(i++) && piece->colorTransform().isIdentity() && piece->filters().empty());
+        EXPECT_TRUE(isHome(i++) && !isPale(*piece) && piece->filters().empty());
       app.wait(1);
       EXPECT_EQ(finishes, 1);
       EXPECT_EQ(globals().SCORE_POINTS, 0);

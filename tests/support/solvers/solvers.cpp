@@ -7,6 +7,16 @@ constexpr int MOST_MOVES = 5000;
 
 } // namespace
 
+Outcome solveMiniGame(TestApp& app) {
+  if (app.shows({.className = "Grid"}))
+    return solveMatchThree(app);
+  if (app.shows({.className = "MemoryCard"}))
+    return solveMemory(app);
+  if (app.shows({.className = "PieceSwap"}))
+    return solvePuzzle(app);
+  throw rt::Error("No mini-game is shown.");
+}
+
 Outcome playWhileShown(TestApp& app, const std::string& className, const std::function<bool()>& move) {
   for (int moves = 0; moves < MOST_MOVES; ++moves) {
     if (!app.shows({.className = className}))

@@ -17,6 +17,8 @@ enum class Outcome {
 Outcome solveMatchThree(TestApp& app);
 Outcome solveMemory(TestApp& app);
 Outcome solvePuzzle(TestApp& app);
+/// Whichever of the three is shown.
+Outcome solveMiniGame(TestApp& app);
 
 /// Makes moves until nothing of the class is shown or the time is up. `move` answers whether it found one.
 Outcome playWhileShown(TestApp& app, const std::string& className, const std::function<bool()>& move);
