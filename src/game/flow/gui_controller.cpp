@@ -22,6 +22,16 @@ constexpr double SPLASH_SECONDS = 4;
 constexpr double SPLASH_FADE_SECONDS = 2;
 constexpr std::string_view ASHCOMBE_STORE_ID = "com.wistrel.ashcombe";
 
+struct Mode {
+  std::string_view controller;
+  void (GameInfo::*reset)();
+};
+
+/// In the order of `GameMode`.
+constexpr std::array<Mode, 3> MODES{{{ControllerManager::STORY, &GameInfo::resetStoryMode},
+                                     {"ArcadeModeController", &GameInfo::resetArcadeMode},
+                                     {ControllerManager::MATCH_MODE, &GameInfo::resetMatchMode}}};
+
 } // namespace
 
 GuiController::GuiController(Opening opening) {
@@ -35,15 +45,15 @@ void GuiController::btnClick(const CustomEvents& event) {
   if (name == PLAY)
     Main::instance().add<GameModeScreen>();
   else if (name == CREDITS)
-    Main::instance().add<CreditsScene>();
+    startCredits();
   else if (name == MORE_GAMES)
     QVGameAPI::showMoreGames();
   else if (name == QUIT)
     QVGameAPI::requestQuit();
   else if (name == "StoryMode")
-    onPlayClickStory(DifficultLevel::NORMAL);
+    chooseDifficulty(DifficultLevel::NORMAL);
   else if (name == "CasualMode")
-    onPlayClickStory(DifficultLevel::CASUAL);
+    chooseDifficulty(DifficultLevel::CASUAL);
   else if (name == "MatchThreeMode")
     onPlayClickMatchThree();
   else if (name == "btn_common_menu")
@@ -65,8 +75,16 @@ void GuiController::startSplash() {
   splash->tween(splash, SPLASH_FADE_SECONDS).delay(SPLASH_SECONDS).alpha(0).then(splash, &Splash::destroy);
 }
 
-void GuiController::onPlayClickStory(DifficultLevel difficulty) {
+void GuiController::startCredits() {
+  Main::instance().add<CreditsScene>();
+}
+
+void GuiController::chooseDifficulty(DifficultLevel difficulty) {
   globals().DIFFICULT_LEVEL = difficulty;
+  onPlayClickStory();
+}
+
+void GuiController::onPlayClickStory() {
   GameManager::instance().load();
   globals().gameMode = GameMode::STORY;
   ControllerManager::changeTo(ControllerManager::STORY);
@@ -78,13 +96,16 @@ void GuiController::onPlayClickMatchThree() {
   Main::instance().add<ContinueNewGameScreen>();
 }
 
+void GuiController::onPlayClickArcade() {
+  globals().DIFFICULT_LEVEL = DifficultLevel::CASUAL;
+  ControllerManager::changeTo("ArcadeModeControllerTraining");
+}
+
 void GuiController::startMode(bool anew) {
-  const bool isMatchMode = globals().gameMode == GameMode::MATCH_THREE;
-  if (anew && isMatchMode)
-    gameInfo().resetMatchMode();
-  else if (anew)
-    gameInfo().resetStoryMode();
-  ControllerManager::changeTo(isMatchMode ? ControllerManager::MATCH_MODE : ControllerManager::STORY);
+  const Mode& mode = MODES.at(static_cast<std::size_t>(globals().gameMode));
+  if (anew)
+    (gameInfo().*mode.reset)();
+  ControllerManager::changeTo(mode.controller);
 }
 
 } // namespace game

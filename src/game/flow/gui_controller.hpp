@@ -12,12 +12,20 @@ public:
 
   explicit GuiController(Opening opening = Opening::Plain);
 
-private:
-  void btnClick(const CustomEvents& event) override;
   void startMenu();
   void startSplash();
-  void onPlayClickStory(DifficultLevel difficulty);
+  void startCredits();
+
+  /// Enters the story with the saved game of the current difficulty.
+  void onPlayClickStory();
+  /// Asks whether the match mode starts anew or goes on.
   void onPlayClickMatchThree();
+  /// Asks for the arcade mode's training, whose controller this game lacks.
+  void onPlayClickArcade();
+
+private:
+  void btnClick(const CustomEvents& event) override;
+  void chooseDifficulty(DifficultLevel difficulty);
   void startMode(bool anew);
 };
 

@@ -125,7 +125,9 @@ void StoryModeController::beginMission() {
 }
 
 void StoryModeController::showDialogue() {
-  const auto panel = Main::instance().add<BaseCutScene>(gameInfo().currentMission);
+  const auto panel = Main::instance().add<BaseCutScene>();
+  panel->currentDialog = gameInfo().currentMission;
+  panel->playDialog();
   listenOnce(panel, CustomEvents::CUTSCENE_FINISHED, [this, finished = panel.get()] {
     finished->destroy();
     showMap();

@@ -10,28 +10,29 @@ constexpr std::size_t SPEAKER_MARK_LENGTH = 2;
 
 } // namespace
 
-BaseCutScene::BaseCutScene(int currentDialog) {
-  const auto dialogues = loadPackagedXml("story/dialogues.xml").children("dialogue");
-  if (currentDialog >= 0 && currentDialog < std::ssize(dialogues))
-    for (const rt::Xml& line : dialogues[currentDialog].children("line"))
-      _lines.push_back(line.text().substr(std::min(SPEAKER_MARK_LENGTH, line.text().size())));
+void BaseCutScene::playDialog() {
+  if (const auto dialogue = lines(); _dialogStep < dialogue.size()) {
+    const std::string& line = dialogue[_dialogStep].text();
+    part<Text>("line").updateText(line.substr(std::min(SPEAKER_MARK_LENGTH, line.size())));
+  }
 }
 
 void BaseCutScene::setUp() {
+  _dialogues = loadPackagedXml("story/dialogues.xml").children("dialogue");
   createScene(loadLayout("dialogue"));
   listen(bus(), CustomEvents::BUTTON_CLICKED, &BaseCutScene::onButtonClicked);
-  playDialog();
 }
 
-void BaseCutScene::playDialog() {
-  if (_dialogStep < _lines.size())
-    part<Text>("line").updateText(_lines[_dialogStep]);
+std::vector<rt::Xml> BaseCutScene::lines() const {
+  if (currentDialog < 0 || currentDialog >= std::ssize(_dialogues))
+    return {};
+  return _dialogues[currentDialog].children("line");
 }
 
 void BaseCutScene::onButtonClicked(const CustomEvents& event) {
   if (event.buttonName() != "onCutSceneClick")
     return;
-  if (++_dialogStep < _lines.size()) {
+  if (++_dialogStep < lines().size()) {
     playDialog();
     return;
   }

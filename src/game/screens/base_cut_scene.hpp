@@ -12,15 +12,20 @@ public:
   /// The missions below this number have a dialogue.
   static constexpr int DIALOGUE_COUNT = 16;
 
-  /// A mission without a dialogue shows an empty panel.
-  explicit BaseCutScene(int currentDialog);
+  void showDialogScene() { setVisible(true); }
+  void hideDialogScene() { setVisible(false); }
+  /// Shows the current line of the current dialogue, if there is one.
+  void playDialog();
+
+  /// The mission whose dialogue is shown.
+  int currentDialog = -1;
 
 private:
   void setUp() override;
-  void playDialog();
+  std::vector<rt::Xml> lines() const;
   void onButtonClicked(const CustomEvents& event);
 
-  std::vector<std::string> _lines;
+  std::vector<rt::Xml> _dialogues;
   std::size_t _dialogStep = 0;
 };
 

@@ -6,6 +6,14 @@
 
 namespace game {
 
+DataManager::DataManager() {
+  rt::single<rt::Weak<DataManager>>() = this;
+}
+
+DataManager& DataManager::instance() {
+  return *rt::single<rt::Weak<DataManager>>();
+}
+
 void DataManager::loadXml(std::string_view address) {
   load(address, [this](const std::string& text) {
     _dataXml = rt::Xml::parse(text);

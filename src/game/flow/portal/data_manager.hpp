@@ -8,6 +8,10 @@ namespace game {
 /// Loads the portal edition's data files, one at a time. A load that fails is not reported.
 class DataManager final : public rt::EventDispatcher {
 public:
+  DataManager();
+  /// The one made last; throws when there is none.
+  static DataManager& instance();
+
   /// Raises `XML_LOADED`, with the document, when it has arrived.
   void loadXml(std::string_view address);
   /// Fetches a file and does nothing with it.
