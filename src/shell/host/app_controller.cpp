@@ -8,6 +8,10 @@
 #include "shell/host/resume_overlay.hpp"
 #include "shell/settings/al_settings.hpp"
 #include "shell/startup/qv_game_wrapper.hpp"
+#include "shell/services/tracking_manager.hpp"
+#include "shell/overlays/overlay_manager.hpp"
+#include "shell/services/more_games_shim.hpp"
+#include "shell/console/command.hpp"
 
 namespace shell {
 namespace {
@@ -51,7 +55,8 @@ void AppController::quitGame() {
 void AppController::quitApp() {
   if (rt::application().hasExited())
     return;
-  // TODO(services): TrackingManager trackCustomEvent("GameQuit"), then endSession()
+  TrackingManager::instance().trackCustomEvent("GameQuit");
+TrackingManager::instance().endSession();
   rt::application().exit();
 }
 
@@ -63,13 +68,13 @@ void AppController::onClosing(rt::Event& event) {
 }
 
 void AppController::pauseGame() {
-  // TODO(services): TrackingManager trackCustomEvent("GameDeactivate")
+  TrackingManager::instance().trackCustomEvent("GameDeactivate");
   _gameWrapper->checkForPackages();
   notifyGame(protocol::GAME_PAUSING);
 }
 
 void AppController::resumeGame() {
-  // TODO(services): TrackingManager trackCustomEvent("GameReactivate")
+  TrackingManager::instance().trackCustomEvent("GameReactivate");
   rt::application().setKeepAwake(true);
   notifyGame(protocol::GAME_RESUMED);
 }
@@ -92,7 +97,7 @@ void AppController::onActivate() {
   textDebug("sending resume commmand to game");
   _pendingResume = after(RESUME_DELAY, [this] {
     notifyGame(protocol::GAME_RESUMED);
-    // TODO(services): OverlayManager onActivate()
+    OverlayManager::instance().onActivate();
   });
 }
 
@@ -165,8 +170,9 @@ void AppController::showMoreGames(const std::string&, const std::string& newBase
   // regular more games."
   if (std::exchange(_showingMoreGames, true))
     return;
-  // TODO(services): `_moreGamesShim` is a MoreGamesShim on top of the stage, closed by InlineCommand("Close",
-  // closeMoreGames)
+  const rt::Rect wholeStage{0, 0, stage().stageWidth(), stage().stageHeight()};
+const auto close = std::make_shared<InlineCommand>("Close", &AppController::closeMoreGames, this);
+_moreGamesShim = stage().add<MoreGamesShim>(wholeStage, close, _context, ALSettings::applicationId(), newBaseUrl);
   notifyGame(protocol::MORE_GAMES_SHOWING);
   _gameWrapper->reportGameState(protocol::MORE_GAMES);
 }

@@ -4,6 +4,8 @@
 #include "shell/startup/platform_extensions.hpp"
 #include "shell/startup/qv_game_wrapper.hpp"
 #include "shell/store/app_context.hpp"
+#include "shell/services/qv_game_data_api.hpp"
+#include "shell/services/lootsie_service.hpp"
 
 #include <fmt/core.h>
 
@@ -23,7 +25,7 @@ void GameWrapper::carryOut(const std::string& command, const std::string& gameId
   const rt::Value& first = rt::argument(args, 0);
   const rt::Value& second = rt::argument(args, 1);
   if (command == protocol::GAME_READY) {
-    // TODO(services): QVGameDataAPI comboGameLoaded(gameId)
+    QVGameDataAPI::instance().comboGameLoaded(gameId);
   } else if (command == protocol::LOG) {
     onLog(first.toText());
   } else if (command == protocol::CUSTOM_COMMAND) {
@@ -32,7 +34,7 @@ void GameWrapper::carryOut(const std::string& command, const std::string& gameId
     log("onChangeProfile function");
   } else if (command == protocol::SHOW_LEADERBOARD) {
     log("Show leaderboard command received for stat: " + first.toText());
-    // TODO(services): gameServicesAPI displayScoreboard(first.toText()), on the desktop too
+    if (gameServicesAPI) gameServicesAPI->displayScoreboard(first.toText());
   } else if (command == protocol::OPEN_APP_PURCHASE_PAGE) {
     log(first.toText());
     onOpenAppPurchasePage(first.toText());
@@ -70,13 +72,13 @@ void GameWrapper::onCustomCommand(const std::string& value) {
 }
 
 void GameWrapper::onPauseRequest(bool paused) {
-  // TODO(services): when gameServicesAPI is itself the Lootsie service (not the hub), toggleTimer(!paused)
+  if (const auto lootsie = std::dynamic_pointer_cast<LootsieService>(gameServicesAPI)) lootsie->toggleTimer(!paused);
   notifyGame(paused ? protocol::GAME_PAUSING : protocol::GAME_RESUMED);
   // TODO(ads): pause or resume the reward manager
 }
 
 void GameWrapper::recordGameEnd() {
-  // TODO(services): QVGameDataAPI unloadComboGame()
+  QVGameDataAPI::instance().unloadComboGame();
 }
 
 void GameWrapper::onOpenAppPurchasePage(const std::string& packageName) {
@@ -89,7 +91,7 @@ void GameWrapper::onOpenAppPurchasePage(const std::string& packageName) {
     return _appController->showMoreGames();
 
   if (const AppPurchasePageLinks* link = _context->findDirectLink(packageName)) {
-    // TODO(services): logStat 7, a store page was opened, with packageName
+    QVGameDataAPI::instance().logStat(QVGameDataAPI::STAT_OPEN_APP_PURCHASE_PAGE, packageName);
     textDebug("uri:" + link->url);
     return _context->openLink(link->url);
   }

@@ -6,6 +6,9 @@
 #include "shell/settings/game_config.hpp"
 #include "shell/startup/debug_log.hpp"
 #include "shell/store/app_context.hpp"
+#include "shell/services/retention_manager.hpp"
+#include "shell/overlays/overlay_manager.hpp"
+#include "shell/services/quick_launch_manager.hpp"
 
 #include <fmt/core.h>
 
@@ -39,13 +42,13 @@ void GameWrapper::reportGameState(std::string_view gameState) {
   if (gameState == protocol::LEVEL_END)
     grantAchievement(std::string(gameState));
   // TODO(ads): with `zbq`, the mediation library's reward manager, reportGameState
-  // TODO(services): RetentionManager receiveGameState
+  RetentionManager::instance().receiveGameState(gameState);
   // TODO(ads): the interstitial manager, if there is one, receiveGameState
-  // TODO(services): OverlayManager checkOverlaysWithGameLocation
+  OverlayManager::instance().checkOverlaysWithGameLocation(std::string(gameState));
   textDebug("Checking Quicklaunch Manager");
-  // TODO(services): QuickLaunchManager checkOverlaysWithGameLocation
-  // TODO(services): with gameServicesAPI, textDebug "Passing the game state to GameServices of:" + name;
-  // receiveGameState
+  QuickLaunchManager::instance().checkOverlaysWithGameLocation(gameState);
+  if (gameServicesAPI) {textDebug("Passing the game state to GameServices of:" + gameServicesAPI->getName());
+gameServicesAPI->receiveGameState(std::string(gameState));}
   textDebug("End of receive game state.");
 }
 
@@ -62,7 +65,7 @@ bool GameWrapper::isDesktop() const {
 
 void GameWrapper::showTestMessage(const std::string& text) const {
   GameConfig::set("testingMessage", text);
-  // TODO(services): OverlayManager checkOverlaysWithGameLocation("message")
+  OverlayManager::instance().checkOverlaysWithGameLocation("message");
 }
 
 } // namespace shell

@@ -9,6 +9,7 @@
 #include "shell/settings/game_config.hpp"
 #include "shell/startup/qv_game_wrapper.hpp"
 #include "shell/store/app_context.hpp"
+#include "shell/services/qv_game_data_api.hpp"
 
 #include <fmt/core.h>
 
@@ -121,7 +122,7 @@ void GameWrapper::configure(const rt::DynamicObject& apiClass) const {
 void GameWrapper::showGame() {
   QVGameWrapper& document = QVGameWrapper::instance();
   _gameLoader->setVisible(true);
-  // TODO(services): logStat 8, a game is played
+  QVGameDataAPI::instance().logStat(QVGameDataAPI::STAT_GAME_PLAY);
   if (document.showGameStartAd)
     showAdvertisement("gameStart");
   if (document.useExactScale)

@@ -6,6 +6,7 @@
 #include "shell/host/installed_packages.hpp"
 #include "shell/host/protocol.hpp"
 #include "shell/host/signaller.hpp"
+#include "shell/services/game_services_api.hpp"
 
 namespace shell {
 
@@ -62,7 +63,8 @@ public:
 
   Signaller signaller;
   LogChannel log;
-  // TODO(services): the field `gameServicesAPI`, null until the start-up sets the hub
+  /// Null until the start-up sets the hub.
+  rt::Ref<IGameServicesAPI> gameServicesAPI;
 
 private:
   void loadAndShowGame(const std::string& url);

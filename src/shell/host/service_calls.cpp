@@ -2,6 +2,11 @@
 #include "shell/host/game_wrapper.hpp"
 #include "shell/startup/debug_log.hpp"
 #include "shell/startup/platform_extensions.hpp"
+#include "shell/services/qv_game_data_api.hpp"
+#include "shell/services/tracking_manager.hpp"
+#include "shell/services/sharing_manager.hpp"
+#include "shell/services/qv_coins_api.hpp"
+#include "shell/device/zudi.hpp"
 
 namespace shell {
 
@@ -11,7 +16,7 @@ void GameWrapper::displayScoreboard(const std::string& scoreboardId) {
   if (isDesktop())
     return showTestMessage("Display Leaderboard with id:\n" + scoreboardId +
                            "\n\nThe actual leaderboard system used will vary by environment.");
-  // TODO(services): gameServicesAPI, when set, displayScoreboard(scoreboardId)
+  if (gameServicesAPI) gameServicesAPI->displayScoreboard(scoreboardId);
 }
 
 void GameWrapper::submitScore(const std::string& scoreboardId, double score, const std::string& extra) {
@@ -21,7 +26,7 @@ void GameWrapper::submitScore(const std::string& scoreboardId, double score, con
   textDebug(submitting + scoreboardId + advice);
   if (isDesktop())
     return showTestMessage(submitting + scoreboardId + "\n\n " + advice);
-  // TODO(services): gameServicesAPI, when set, submitScore(scoreboardId, score, extra)
+  if (gameServicesAPI) gameServicesAPI->submitScore(scoreboardId, score, extra);
 }
 
 void GameWrapper::grantAchievement(std::string achievementId) {
@@ -31,74 +36,61 @@ void GameWrapper::grantAchievement(std::string achievementId) {
   if (isDesktop())
     return showTestMessage("Achievement granted with id:\n" + achievementId +
                            "\n\nThe actual achievement system used will vary by environment.");
-  // TODO(services): gameServicesAPI, when set, grantAchievement(achievementId)
+  if (gameServicesAPI) gameServicesAPI->grantAchievement(achievementId);
 }
 
 void GameWrapper::offerScoreCalls(rt::DynamicObject& api) {
   api.method("displayScoreboard", bound(&GameWrapper::displayScoreboard));
   api.method("submitScore", bound(&GameWrapper::submitScore));
   api.method("grantAchievement", bound(&GameWrapper::grantAchievement));
-  api.method("usingGameServices", [] {
-    // TODO(services): whether gameServicesAPI is set
-    return false;
-  });
-  api.method("getGameServicesName", [] {
-    // TODO(services): gameServicesAPI, when set, getName()
-    return std::string("none");
-  });
-  api.method("hideScoreboard", [] {
-    // TODO(services): gameServicesAPI, when set, hideScoreboard()
-  });
-  api.method("showAchievements", [] {
-    // TODO(services): gameServicesAPI, when set, displayAchievements()
-  });
-  api.method("hasAchievement", [](const std::string& achievementId) {
-    // TODO(services): gameServicesAPI, when set, hasAchievement(achievementId)
-    return false;
-  });
+api.method("usingGameServices", [this] { return gameServicesAPI != nullptr; });
+api.method("getGameServicesName", [this] { return gameServicesAPI ? gameServicesAPI->getName() : "none"; });
+api.method("hideScoreboard", [this] { if (gameServicesAPI) gameServicesAPI->hideScoreboard(); });
+api.method("showAchievements", [this] { if (gameServicesAPI) gameServicesAPI->displayAchievements(); });
+api.method("hasAchievement", [this](const std::string& achievementId) { return gameServicesAPI && gameServicesAPI->hasAchievement(achievementId); });
 }
 
 void GameWrapper::offerCoinCalls(rt::DynamicObject& api) {
-  api.method("coinsInit", [](const std::string& appId, int gameId) {
-    // TODO(services): getCurrencySchemas; onAuth grants the install of appId;
-    // loginFromDevice(ZUDI::getZUDI(), gameId)
-  });
-  api.method("coinsGetLoggedIn", [] {
-    // TODO(services): QVCoinsAPI loggedIn
-    return false;
-  });
-  api.method("coinsGetUsername", [] {
-    // TODO(services): QVCoinsAPI username when logged in
-    return std::string("Guest");
-  });
-  // TODO(services): "coinsGrant" and "coinsSpend" (currency, amount, reason, trigger, rt::Function onSuccess,
-  // onFailed)
+api.method("coinsInit", [](const std::string& appId) {
+auto& coins = QVCoinsAPI::instance();
+coins.getCurrencySchemas();
+coins.onAuth = [appId] { QVCoinsAPI::instance().grantAppInstall(appId); };
+coins.loginFromDevice(ZUDI::getZUDI());
+});
+api.method("coinsGetLoggedIn", [] { return QVCoinsAPI::instance().loggedIn(); });
+api.method("coinsGetUsername", [] { const auto& coins = QVCoinsAPI::instance(); return coins.loggedIn() ? coins.username() : "Guest"; });
+const auto transfer = [](auto operation) {
+return [operation](const std::string& currency, int amount, const std::string& reason, const std::string& trigger, const rt::Function& onSuccess, const rt::Function& onFailed) {
+(QVCoinsAPI::instance().*operation)(currency, amount, reason, trigger, onSuccess, onFailed);
+}; };
+api.method("coinsGrant", transfer(&QVCoinsAPI::grantCurrency));
+api.method("coinsSpend", transfer(&QVCoinsAPI::spendCurrency));
 }
 
 void GameWrapper::offerReportingCalls(rt::DynamicObject& api) {
   api.method("gamedataSubscribeEmail", [](const std::string& email, const std::string& name,
                                           const rt::Function& onSuccess, const rt::Function& onFailed) {
-    // TODO(services): QVGameDataAPI subscribe with the same values
+    QVGameDataAPI::instance().subscribe(email, name, onSuccess, onFailed);
   });
   api.method("gamedataLogStat", [](int stat, const std::string& data, const rt::Function& onSuccess,
                                    const rt::Function& onFailed) {
-    // TODO(services): QVGameDataAPI logStat with the same values
+    QVGameDataAPI::instance().logStat(stat, data, onSuccess, onFailed);
   });
   // A picture crosses the protocol as the bytes of a PNG, JPEG or WebP file.
   api.method("shareImage",
              [](const rt::Bytes& imageData, const std::string& title, const std::string& message) {
                textDebug("GameWrapper: Sharing Image");
-               // TODO(services): SharingManager shareImage(rt::Picture::decode(imageData), title, message)
+               SharingManager::instance().shareImage(*rt::Picture::decode(imageData), title, message);
              });
   api.method("shareText", [](const std::string& title, const std::string& message) {
     textDebug("GameWrapper: Sharing Text");
-    // TODO(services): SharingManager shareText(title, message)
+    SharingManager::instance().shareText(title, message);
   });
-  api.method("logEvent", [](const std::string& event, const rt::Record& params) {
+  api.method("logEvent", [](const std::string& event, const rt::Value& params) {
     textDebug("GameWrapper::logEvent:: " + event);
     // TODO(ads): with the mediation manager, textDebug "logEvent: Send this event to Ravlin: " + event;
     // reportGameEvent
-    // TODO(services): TrackingManager trackCustomEventWithParams(event, params)
+    TrackingManager::instance().trackCustomEventWithParams(event, params);
   });
 }
 

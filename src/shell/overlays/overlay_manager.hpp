@@ -19,6 +19,8 @@ public:
   /// Takes one entry of the setting `ovr`: "name" or "name,alignY,alignX".
   void registerOverlay(const std::string& entry);
   void checkOverlaysWithGameLocation(const std::string& gameLocation);
+  /// The application has come back to the foreground, which changes nothing for the overlays.
+  void onActivate() {}
 
 private:
   friend struct rt::Factory;

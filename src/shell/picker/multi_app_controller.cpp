@@ -5,6 +5,9 @@
 #include "shell/host/letterbox.hpp"
 #include "shell/settings/al_settings.hpp"
 #include "shell/startup/debug_log.hpp"
+#include "shell/services/qv_game_data_api.hpp"
+#include "shell/services/web_view_reviews.hpp"
+#include "shell/services/daily_level_updater.hpp"
 
 #include <fmt/core.h>
 
@@ -21,8 +24,9 @@ void MultiAppController::start() {
 }
 
 void MultiAppController::onWaitComplete() {
-  // TODO(services): with `dup`, a DailyLevelUpdater(stage, "qlh") that calls startItUp when it is done, and
-  // return
+  if (ALSettings::has("dup"))
+_dailyUpdater = rt::make<DailyLevelUpdater>(stage(), "qlh", bound(&MultiAppController::startItUp));
+else
   startItUp();
 }
 
@@ -84,12 +88,12 @@ void MultiAppController::onShowWebView(const rt::Rect& area, const std::string& 
   textDebug(
       fmt::format("showing web view:(x={}, y={}, w={}, h={})", area.x, area.y, area.width, area.height));
   _showingReview = true;
-  // TODO(services): the first time, make the WebViewReviews(stage, area, context()->urlHandler, address);
-  // later show() it
+  if (_webViewReview) _webViewReview->show(); else _webViewReview = rt::make<WebViewReviews>(stage(), area, context()->urlHandler, address);
 }
 
 void MultiAppController::setReviewVisible(bool visible) {
-  // TODO(services): when _showingReview, show() or hide() the web view
+  if (!_showingReview) return;
+if (visible) _webViewReview->show(); else _webViewReview->hide();
 }
 
 void MultiAppController::showMoreGames(const std::string& catName, const std::string& newBaseUrl) {
@@ -109,7 +113,7 @@ void MultiAppController::onOpenAppPurchasePage(const std::string& packageName) {
   const AppPurchasePageLinks* link = context()->findDirectLink(packageName);
   if (!link)
     return log("Unable to determine link URL when trying to open app purchase page for: " + packageName);
-  // TODO(services): logStat 7, a store page was opened, with packageName
+  QVGameDataAPI::instance().logStat(QVGameDataAPI::STAT_OPEN_APP_PURCHASE_PAGE, packageName);
   context()->openLink(link->url);
 }
 

@@ -4,6 +4,8 @@
 #include "shell/console/command.hpp"
 #include "shell/host/app_controller.hpp"
 #include "shell/picker/player_name.hpp"
+#include "shell/services/web_view_reviews.hpp"
+#include "shell/services/daily_level_updater.hpp"
 
 namespace shell {
 
@@ -61,7 +63,8 @@ private:
   rt::Ref<rt::DisplayObject> _currentPage;
   rt::Ref<PlayerName> _playerName = rt::make<PlayerName>();
   // TODO(ads): the field `_inGameAd`
-  // TODO(services): the fields `_webViewReview` and `_dailyUpdater`
+  rt::Ref<WebViewReviews> _webViewReview;
+  rt::Ref<DailyLevelUpdater> _dailyUpdater;
   /// Whether the advert box and the web view belong to the page that is shown.
   bool _showingAd = false;
   bool _showingReview = false;

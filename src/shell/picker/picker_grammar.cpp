@@ -6,6 +6,8 @@
 #include "shell/picker/multi_app_controller.hpp"
 #include "shell/picker/start_game_command.hpp"
 #include "shell/startup/debug_log.hpp"
+#include "shell/overlays/overlay_manager.hpp"
+#include "shell/host/protocol.hpp"
 
 #include <fmt/core.h>
 
@@ -55,8 +57,7 @@ void MultiAppController::parseChild(const rt::Ref<rt::DisplayObject>& child, boo
     _playerName->useDeviceIdField(field);
   } else if (name.kind == "event" && name.subKind == "reportGameState" && !name.argument.empty()) {
     // An argument cannot hold the "_" of the state's real name.
-    // TODO(services): OverlayManager checkOverlaysWithGameLocation of name.argument, "mainMenu" being
-    // protocol::MAIN_MENU
+    OverlayManager::instance().checkOverlaysWithGameLocation(name.argument == "mainMenu" ? std::string(protocol::MAIN_MENU) : name.argument);
   } else if (name.kind == "content") {
     parseContent(*child, name);
   } else if (name.kind == "btn") {

@@ -7,6 +7,8 @@
 
 namespace shell {
 
+class PictureButton;
+
 /// Offers the newsletter (setting `eml`) by a button on the main menu and by a sign-up screen in place of
 /// an interstitial. Both open a prepared message in the mail client; the shell itself sends nothing.
 class RetentionManager final : public rt::Object {
@@ -17,7 +19,7 @@ public:
 
   /// Shows the sign-up offer if it can, and answers whether it is showing.
   bool showEmailSignUpAd();
-  void receiveGameState(const std::string& gameState);
+  void receiveGameState(std::string_view gameState);
   void sendEmail(Source fromSource);
 
 private:
@@ -26,10 +28,12 @@ private:
 
   void loadOffer();
   void bindButtons(const rt::Sprite& container);
+  void signUp();
+  void decline();
   void closeOffer();
 
   /// Null without the setting.
-  rt::Ref<rt::Sprite> _emailSprite;
+  rt::Ref<PictureButton> _emailSprite;
   rt::Ref<rt::Loader> _optInOverlayLoader;
   /// Null until the offer has loaded.
   rt::Ref<rt::Sprite> _optInOverlay;

@@ -27,8 +27,8 @@ private:
   void track(const std::string& event, const rt::Value& params);
   void trackScreenView(const std::string& screen);
 
-  Sdk _google{"brinmoor.googleAnalytics"};
-  Sdk _flurry{"brinmoor.flurry"};
+  Sdk _google{"platform.googleAnalytics"};
+  Sdk _flurry{"platform.flurry"};
   bool _useFlurry = false;
   bool _useGoogle = false;
 };

@@ -9,6 +9,16 @@
 #include "shell/startup/device_store_outcomes.hpp"
 #include "shell/startup/platform_extensions.hpp"
 #include "shell/startup/qv_game_wrapper.hpp"
+#include "shell/services/qv_game_data_api.hpp"
+#include "shell/overlays/overlay_manager.hpp"
+#include "shell/services/quick_launch_manager.hpp"
+#include "shell/services/easy_push_notification_manager.hpp"
+#include "shell/services/game_services_manager.hpp"
+#include "shell/services/lootsie_service.hpp"
+#include "shell/services/session_m_service.hpp"
+#include "shell/services/google_play_game_service.hpp"
+#include "shell/services/amazon_game_circle_service.hpp"
+#include "shell/device/zudi.hpp"
 
 #include <fmt/core.h>
 
@@ -56,12 +66,12 @@ void QVGameWrapper::delayedStartup() {
   setupStage();
   setupStatistics();
   setupOverlays();
-  // TODO(services): create QuickLaunchManager
+  QuickLaunchManager::instance();
   createAppController();
   setupAudioEnhancement();
   setupGameServices();
-  // TODO(services): create EasyPushNotificationManager
-  // TODO(services): logStat 1, the application has started
+  EasyPushNotificationManager::instance();
+  QVGameDataAPI::instance().logStat(QVGameDataAPI::STAT_APP_STARTED);
   startNotificationPolls();
   if (_deviceStoreOutcomes)
     _deviceStoreOutcomes->shellIsReady(appController->gameWrapper());
@@ -119,9 +129,8 @@ void QVGameWrapper::stageResize() {
 }
 
 void QVGameWrapper::setupStatistics() {
-  // TODO(services): QVGameDataAPI init (application id, ReferralExtension::getDeviceID(), platform name,
-  // `mod` is "multi")
-  // TODO(services): logStat 36 with ZUDI::getZUDI()
+  QVGameDataAPI::instance().init(ALSettings::applicationId(), ReferralExtension::getDeviceID(), ctx->getPlatformName(), ALSettings::is("mod", "multi"));
+  QVGameDataAPI::instance().logStat(QVGameDataAPI::STAT_DEVICE_ID, ZUDI::getZUDI());
 }
 
 void QVGameWrapper::setupOverlays() {
@@ -129,7 +138,8 @@ void QVGameWrapper::setupOverlays() {
     textDebug("Skipping overlays, using ravlin");
     return;
   }
-  // TODO(services): OverlayManager registerOverlay for each of ALSettings::getList("ovr")
+  for (const std::string& entry : ALSettings::getList("ovr"))
+ OverlayManager::instance().registerOverlay(entry);
 }
 
 void QVGameWrapper::createAppController() {
@@ -142,8 +152,12 @@ void QVGameWrapper::createAppController() {
 }
 
 void QVGameWrapper::setupGameServices() {
-  // TODO(services): a GameServicesManager as appController->gameWrapper().gameServicesAPI, then `lts`, `sem`,
-  // `goo`, `agc`
+  appController->gameWrapper().gameServicesAPI = rt::make<GameServicesManager>();
+// Each provider joins the hub, which keeps it.
+if (ALSettings::has("lts")) rt::make<LootsieService>();
+try { if (ALSettings::has("sem")) rt::make<SessionMService>(); } catch (const std::exception&) { textDebug("Error creating SessionMService"); }
+if (ALSettings::has("goo")) rt::make<GooglePlayGameService>();
+if (ALSettings::has("agc")) rt::make<AmazonGameCircleService>();
 }
 
 void QVGameWrapper::startNotificationPolls() {

@@ -4,6 +4,7 @@
 #include "shell/host/game_wrapper.hpp"
 #include "shell/settings/al_settings.hpp"
 #include "shell/startup/debug_log.hpp"
+#include "shell/overlays/overlay_manager.hpp"
 
 namespace shell {
 namespace {
@@ -67,8 +68,7 @@ void DeviceStoreOutcomes::handleStartupMessage() const {
   const std::string key = "air." + ALSettings::applicationId() + "_message";
   if (const rt::Value message = _store->data()[key]; !message.isNull()) {
     textDebug("Start-up message: " + message.toText());
-    // TODO(services): OverlayManager checkOverlaysWithGameLocation(message.toText()); the overlays may still
-    // be loading
+    OverlayManager::instance().checkOverlaysWithGameLocation(message.toText());
     _store->data().set(key, "complete");
   }
   if (ALSettings::is("clr", "true"))

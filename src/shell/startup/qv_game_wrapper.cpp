@@ -10,6 +10,9 @@
 #include "shell/settings/al_settings.hpp"
 #include "shell/startup/device_store_outcomes.hpp"
 #include "shell/store/app_context.hpp"
+#include "shell/services/tracking_manager.hpp"
+#include "shell/services/retention_manager.hpp"
+#include "shell/services/sharing_manager.hpp"
 
 #include <fmt/core.h>
 
@@ -38,6 +41,14 @@ rt::Size QVGameWrapper::designFrame() const {
   return isLandscape() ? LANDSCAPE_FRAME : PORTRAIT_FRAME;
 }
 
+bool QVGameWrapper::fitToStage(rt::DisplayObject& content) const {
+  if (!ALSettings::is("stg", "noScaleForced"))
+    return false;
+  const rt::Size size = rt::mainStage().stageSize();
+  content.setScale(size.width / designFrame().width, size.height / designFrame().height);
+  return true;
+}
+
 void QVGameWrapper::notifyGame(std::string_view message) const {
   if (appController)
     appController->notifyGame(message);
@@ -58,7 +69,9 @@ void QVGameWrapper::startup() {
   orientation = originalScreenRect.width > originalScreenRect.height ? "landscape" : "portrait";
   textDebug("Orientation:" + orientation);
 
-  // TODO(services): create TrackingManager, RetentionManager and SharingManager, in this order
+  TrackingManager::instance();
+RetentionManager::instance();
+SharingManager::instance();
 
   _loadingText =
       add<rt::TextField>("Loading...", rt::TextFormat{.font = "Cooper Black", .size = 16, .color = 0xFFFFFF});

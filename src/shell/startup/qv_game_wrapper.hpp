@@ -9,6 +9,8 @@ namespace shell {
 class AppContext;
 class AppController;
 class DeviceStoreOutcomes;
+class IInterstitialAdManager;
+class IRewardAdManager;
 
 /// The shell's document. Once it is on the stage it turns the settings into a running shell, partly at once
 /// and the rest a second later; its public fields are the registry through which the shell's parts meet.
@@ -19,6 +21,9 @@ public:
   bool isLandscape() const { return orientation == "landscape"; }
   /// 1024 x 600, or 600 x 1024 in portrait.
   rt::Size designFrame() const;
+  /// Where the stage is not scaled as a whole (`stg` "noScaleForced"), scales content made for the design
+  /// frame up to it. Answers whether it did.
+  bool fitToStage(rt::DisplayObject& content) const;
   /// Sends a message to the hosted game, if there is one.
   void notifyGame(std::string_view message) const;
   /// Switches the touch input of a game that draws through a GPU display framework, which the shell's
@@ -30,7 +35,9 @@ public:
   std::string orientation = "unknown";
   rt::Rect originalScreenRect;
   rt::Ref<AppContext> ctx;
-  // TODO(ads): the fields `interstitialAdManager` and `rewardAdManager`, null when they could not be made
+  /// Null when they could not be made.
+  rt::Ref<IInterstitialAdManager> interstitialAdManager;
+  rt::Ref<IRewardAdManager> rewardAdManager;
   std::string renderMode = "cpu";
   /// Null for the first second.
   rt::Ref<AppController> appController;

@@ -4,6 +4,7 @@
 #include "shell/device/android_os.hpp"
 #include "shell/device/wrapper_tools.hpp"
 #include "shell/startup/debug_log.hpp"
+#include "shell/services/qv_game_data_api.hpp"
 
 namespace shell {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr std::string_view SCHEME_END = "://";
 
 void recordLink(const SimpleURL& url) {
-  // TODO(services): logStat 6, a link was handled, with url.rest
+  QVGameDataAPI::instance().logStat(QVGameDataAPI::STAT_HANDLE_URL, url.rest);
 }
 
 void openWithPlatform(const SimpleURL& url) {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "runtime/core/strings.hpp"
+#include "runtime/core/xml.hpp"
+#include "runtime/display/sprite.hpp"
+#include "runtime/display/text_field.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+/// The drawing of one `item` of an overlay's menu: a text, a picture or a rectangle, with its shadows.
+class MenuItemBase : public rt::Sprite {
+public:
+  explicit MenuItemBase(rt::Xml data) : _myData(std::move(data)) {}
+
+  /// Fills in the text's placeholders anew.
+  void updateText();
+  void updateFilters() { applyFilters(); }
+
+  /// A plain drawing claims no click and exports no pictures.
+  bool registerClick(double /*clickX*/, double /*clickY*/) const { return false; }
+  std::vector<rt::Bytes> exportPNG() const { return {}; }
+
+protected:
+  void setUp() override { create(); }
+
+  virtual void create();
+  virtual void applyFilters() { buildFilters(false); }
+  /// The text to show, before its placeholders are filled.
+  virtual std::string getBaseText() const { return _myData.attribute("text", "default text"); }
+
+  /// With `rollover`, the attributes of each filter's child of that name replace the filter's own.
+  void buildFilters(bool rollover);
+  /// Does nothing for an item that is no text.
+  void colorText(std::string_view attribute, rt::Color fallback);
+
+  const rt::Xml& myData() const { return _myData; }
+
+private:
+  void createText();
+  void createPicture();
+
+  rt::Xml _myData;
+  rt::Ref<rt::TextField> _textField;
+  std::optional<std::string> _lastText;
+};
+
+/// An item that runs its `action` when the pointer is released over it.
+class CustomButton final : public MenuItemBase {
+public:
+  CustomButton(std::string overlayName, rt::Xml data)
+      : MenuItemBase(std::move(data)), _overlayName(std::move(overlayName)) {}
+
+  /// Whether the object and all its ancestors are visible and not wholly transparent.
+  static bool isVisible(const rt::DisplayObject& object);
+
+private:
+  void create() override;
+  void applyFilters() override { buildFilters(_mouseIsOver); }
+
+  void hover(bool over);
+  void buttonClick(rt::Event& event);
+
+  std::string _overlayName;
+  bool _mouseIsOver = false;
+};
+
+} // namespace shell

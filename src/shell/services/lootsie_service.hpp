@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/services/game_services_api.hpp"
+#include "shell/services/sdk.hpp"
+
+#include <string>
+
+namespace shell {
+
+class StoreButton;
+
+/// The facade of the distributor's Lootsie extension; nothing is read back from it.
+class LootsieExtension final {
+public:
+  static constexpr std::string_view EXTENSION_ID = "com.zbq.LootsieExtension";
+
+  bool isPresent() const { return _context.isPresent(); }
+
+  void init(const rt::Value& key) const { _context.call("initFunctionKey", {key}); }
+  void awardAchievement(const std::string& achievementId, const std::string& positionId = "") const {
+    _context.call("showAchievementFunctionKey", {achievementId, positionId});
+  }
+  void showWebView() const { _context.call("showWebViewFunctionKey"); }
+
+private:
+  Sdk _context{EXTENSION_ID};
+};
+
+/// Lootsie rewards (setting `lts`): awards for achievements, level ends and time played, and a store button
+/// on the main menu. Without its extension it does not join the hub.
+class LootsieService final : public IGameServicesAPI {
+public:
+  void initialize() override;
+  std::string getName() const override { return "lootsie"; }
+  void displayAchievements() override { _extension.showWebView(); }
+  void grantAchievement(const std::string& achievementId) override;
+  void receiveGameState(const std::string& gameState) override;
+
+  /// Starts or stops the awards for time played.
+  void toggleTimer(bool running);
+
+private:
+  void setUp() override;
+
+  LootsieExtension _extension;
+  double _awardSeconds = 0;
+  rt::Task _awardTimer;
+  rt::Ref<StoreButton> _storeSprite;
+};
+
+} // namespace shell
