@@ -1,6 +1,7 @@
 #include "game/hidden_object/effects/bitmap_explosion.hpp"
 #include "game/hidden_object/effects/blit_explosion.hpp"
 #include "game/hidden_object/effects/explosion.hpp"
+#include "game/hidden_object/items/ho_item.hpp"
 #include "game/hidden_object/scene_fixture.hpp"
 
 namespace test {
@@ -50,6 +51,16 @@ TEST_F(OtherItems, AGemFliesToThePanelForPointsAndTrashJustFades) {
   EXPECT_FALSE(gem->stage());
   EXPECT_EQ(globals().TEMP_SCORE_POINTS, 25);
   EXPECT_EQ(label("items"), "12");
+}
+
+TEST_F(OtherItems, AGhostBlinksAgainAndAgainWithItsShadow) {
+  const auto ghost = app.show<HoItem>();
+  const auto shadow = app.show<rt::Sprite>();
+  ghost->ghostItemShow(shadow);
+  for (const double alpha : {0, 1, 0}) {
+    ASSERT_TRUE(app.waitUntil([&] { return ghost->alpha() == alpha; }, 6.1));
+    EXPECT_EQ(shadow->alpha(), alpha);
+  }
 }
 
 class Effects : public HiddenObjectTest {

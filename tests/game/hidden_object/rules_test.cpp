@@ -221,6 +221,7 @@ TEST_F(HiddenObjectRules, ASceneTornDownInTheThickOfPlayLeavesNothingRunning) {
     app.postTap("hint_btn");
     app.wait(0.3);
     tapItem(*clickable().back());
+    // Bars that something still holds must fall silent too.
     const auto bars = app.findAll({.className = "BaseTimeBar"});
     const auto slotBars = app.findAll({.className = "PlaceItemTimeBar"});
     scene->destroy();

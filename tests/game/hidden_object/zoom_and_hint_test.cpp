@@ -80,6 +80,31 @@ TEST_F(ZoomAndHint, ADragStopsAtTheEdgesAndEndsWhereverThePointerIsReleased) {
   EXPECT_NEAR(plane(2).y(), 0, 30 / 1.7);
 }
 
+TEST_F(ZoomAndHint, APinchKeepsTheSceneWithinItsScalesAndThePlayArea) {
+  open(HoType::IMAGES);
+  scene->view().followGestures();
+  rt::GestureEvent pinch(rt::GestureEvent::ZOOM, rt::GestureEvent::Phase::End);
+  rt::GestureEvent pan(rt::GestureEvent::PAN, rt::GestureEvent::Phase::End);
+  pinch.scaleX = pinch.scaleY = 5;
+  pan.offset = {-300, 900};
+  scene->dispatch(pinch);
+  scene->dispatch(pan);
+  EXPECT_EQ(scene->scaleX(), 2);
+  EXPECT_EQ(scene->position(), (rt::Point{-300, -84}));
+  pinch.scaleX = pinch.scaleY = 0.1;
+  scene->dispatch(pinch);
+  EXPECT_EQ(scene->matrix(), rt::Matrix());
+}
+
+TEST_F(ZoomAndHint, TheNoteOnDraggingShowsOnceInARun) {
+  open(HoType::IMAGES);
+  for (const bool shows : {true, false}) {
+    scene->showMsgBox();
+    EXPECT_EQ(app.shows({.text = "After zooming in"}), shows);
+    app.tap(BARE);
+  }
+}
+
 TEST_F(ZoomAndHint, AZoomOnlyItemIsFoundOnlyZoomedInAndItsHintZoomsOutAndShowsTheMagnifier) {
   open(HoType::IMAGES, twelveItems(R"(hide="true")"));
   const auto item = clickable().front();

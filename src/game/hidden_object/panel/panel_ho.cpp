@@ -29,10 +29,7 @@ bool isTimed() {
 } // namespace
 
 PanelHo::PanelHo(HoType hoType, Entries entries)
-    : _hoType(hoType), _hoItemArr(std::move(entries)), _currentItems(globals().NUMBER_HO_ITEMS),
-      _labels(rt::make<rt::Sprite>()) {
-  _labels->setInteractive(false);
-}
+    : _hoType(hoType), _hoItemArr(std::move(entries)), _currentItems(globals().NUMBER_HO_ITEMS) {}
 
 void PanelHo::setUp() {
   createScene(loadLayout("panel"));
@@ -43,7 +40,6 @@ void PanelHo::setUp() {
   else if (_hoType != HoType::MEMORY)
     fillSlots();
 
-  addChild(_labels);
   part("frenzy").setVisible(_hoType == HoType::FRENZY);
   part<SwitchButton>("music_btn").setUpSwitch(globals().IS_SOUND, !globals().IS_SOUND);
   _hint = rt::make<HintDisplay>(rt::ref(&part<rt::Clip>("hint_UNACTIVE_btn")), rt::ref(&part(HINT_BUTTON)));
@@ -118,14 +114,14 @@ void PanelHo::centreInPlace(rt::DisplayObject& entry) {
   entry.setX((PLACE_WIDTH - entry.width()) / 2);
 }
 
-rt::Ref<rt::DisplayObject> PanelHo::unknownType(const rt::Xml& asset) {
-  if (asset.attribute("type") != "label")
-    return nullptr;
-  const auto label = _labels->add<Text>(asset.attribute("text"), TextStyle::fromLayout(asset));
-  label->setName(asset.attribute("name"));
-  label->setPosition(positionOf(asset));
-  registerPart(label->name(), label);
-  return label;
+/// The boxes of the texts reach over the hint button, so they go into a layer that takes no input.
+void PanelHo::graphicsAdded() {
+  const auto labels = rt::make<rt::Sprite>();
+  labels->setInteractive(false);
+  for (const auto& child : std::vector(children()))
+    if (std::dynamic_pointer_cast<Text>(child))
+      labels->addChild(child);
+  addChild(labels);
 }
 
 void PanelHo::btnClick(rt::DisplayObject& button) {

@@ -49,7 +49,7 @@ public:
 
 private:
   void setUp() override;
-  rt::Ref<rt::DisplayObject> unknownType(const rt::Xml& asset) override;
+  void graphicsAdded() override;
   void btnClick(rt::DisplayObject& button) override;
 
   void fillSlots();
@@ -64,8 +64,6 @@ private:
   int _currentItems;
   std::vector<rt::Ref<SlotItem>> _slotsVec;
   std::vector<rt::Ref<rt::Sprite>> _placesArr;
-  /// Holds the texts, whose boxes would otherwise take taps from the hint button.
-  rt::Ref<rt::Sprite> _labels;
   rt::Ref<HintDisplay> _hint;
   rt::Ref<BaseTimeBar> _levelTimeBar;
   rt::Ref<TimerTextField> _timerTextField;
