@@ -6,6 +6,9 @@
 
 #include <cxxabi.h>
 
+// Declared before any static with a destructor can make the compiler declare it with another linkage.
+extern "C" void* __dso_handle;
+
 namespace rt {
 
 /// What a module gives the program that loads it.
@@ -32,7 +35,6 @@ struct ModuleEntry {
 
 /// Makes a binary a module. `describe` is a `void(rt::Module&)`, called in the module's code domain.
 #define RT_MODULE(describe)                                                                                  \
-  extern "C" void* __dso_handle;                                                                             \
   extern "C" RT_API const rt::ModuleEntry rtModuleEntry {                                                    \
     rt::ModuleEntry::CURRENT_VERSION,                                                                        \
         [](const rt::Ref<rt::CodeDomain>& domain, rt::Module& module) {                                      \
