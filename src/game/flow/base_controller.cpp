@@ -5,6 +5,7 @@
 #include "game/flow/sounds.hpp"
 #include "game/flow/time_manager.hpp"
 #include "game/flow/wistrel_api_manager.hpp"
+#include "game/promotion/advertisement_screen.hpp"
 #include "game/screens/popups.hpp"
 #include "game/ui/switch_button.hpp"
 #include "gameapi/qv_game_api.hpp"
@@ -94,7 +95,7 @@ void BaseController::onButtonClicked(const CustomEvents& event) {
     globals().IS_SFX = name == SwitchButton::ON;
     Sounds::switchMusic(name == SwitchButton::ON);
   } else if (name == "more_btn") {
-    // TODO(promotion): add an AdvertisementScreen (returnToMenu false, clickThis false) on top of the root.
+    Main::instance().add<AdvertisementScreen>(/*returnToMenu=*/false, /*clickThis=*/false);
   } else if (name == "onResume") {
     startHoScene();
   } else if (name == "btn_skip") {

@@ -4,6 +4,7 @@
 #include "game/flow/game_manager.hpp"
 #include "game/flow/portal/pellmark_api.hpp"
 #include "game/flow/wistrel_api_manager.hpp"
+#include "game/promotion/ad_korvo.hpp"
 
 namespace game {
 
@@ -22,7 +23,7 @@ Main& Main::instance() {
 }
 
 void Main::onApiReady() {
-  // TODO(promotion): start AdKorvo.
+  AdKorvo::start();
   GameManager::instance().init();
   saveStartGame();
 }

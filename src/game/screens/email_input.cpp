@@ -3,6 +3,7 @@
 #include "game/flow/event_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/save_data.hpp"
+#include "game/promotion/ad_korvo.hpp"
 #include "runtime/core/descriptor.hpp"
 #include "runtime/display/stage.hpp"
 #include "runtime/io/http.hpp"
@@ -69,7 +70,7 @@ void EmailInput::setUp() {
   makeField();
   listen(bus(), CustomEvents::BUTTON_CLICKED, &EmailInput::onButtonClicked);
   listen(bus(), CustomEvents::GAME_PAUSING, &EmailInput::destroy);
-  // TODO(promotion): AdKorvo's init for the platform list {"Google"}, with an empty completion handler.
+  AdKorvo::instance().init({"Google"});
 }
 
 void EmailInput::makeField() {
