@@ -1,14 +1,13 @@
-#include "runtime/core/descriptor.hpp"
 #include "shell/device/file_storage.hpp"
 #include "shell/device/zudi.hpp"
 #include "shell/host/app_controller.hpp"
 #include "shell/host/game_wrapper.hpp"
+#include "shell/overlays/overlay_manager.hpp"
+#include "shell/services/quick_launch_manager.hpp"
+#include "shell/services/retention_manager.hpp"
 #include "shell/settings/game_config.hpp"
 #include "shell/startup/debug_log.hpp"
 #include "shell/store/app_context.hpp"
-#include "shell/services/retention_manager.hpp"
-#include "shell/overlays/overlay_manager.hpp"
-#include "shell/services/quick_launch_manager.hpp"
 
 #include <fmt/core.h>
 
@@ -17,7 +16,7 @@ namespace shell {
 void GameWrapper::offerHostCalls(rt::DynamicObject& api) {
   api.method("reportGameState", [this](const std::string& gameState) { reportGameState(gameState); });
   api.method("isPackageInstalled", bound(&GameWrapper::isPackageInstalled));
-  api.method("addFakePackageId", [this](const std::string& packageId) { _packages.addFake(packageId); });
+  api.method("addFakePackageId", bound(&GameWrapper::addFakePackageId));
   api.method("getFilePath", [](const std::string& filename) { return FileStorage::getFilePath(filename); });
   api.method("getConfigVariable", [](const std::string& name) { return GameConfig::get(name); });
   api.method("getDeviceId", [] {
@@ -47,8 +46,10 @@ void GameWrapper::reportGameState(std::string_view gameState) {
   OverlayManager::instance().checkOverlaysWithGameLocation(std::string(gameState));
   textDebug("Checking Quicklaunch Manager");
   QuickLaunchManager::instance().checkOverlaysWithGameLocation(gameState);
-  if (gameServicesAPI) {textDebug("Passing the game state to GameServices of:" + gameServicesAPI->getName());
-gameServicesAPI->receiveGameState(std::string(gameState));}
+  if (gameServicesAPI) {
+    textDebug("Passing the game state to GameServices of:" + gameServicesAPI->getName());
+    gameServicesAPI->receiveGameState(std::string(gameState));
+  }
   textDebug("End of receive game state.");
 }
 

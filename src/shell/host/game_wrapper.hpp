@@ -56,6 +56,7 @@ public:
   void submitScore(const std::string& scoreboardId, double score, const std::string& extra);
   void grantAchievement(std::string achievementId);
   bool isPackageInstalled(const std::string& packageId);
+  void addFakePackageId(const std::string& packageId) { _packages.addFake(packageId); }
   /// Has the next question about packages read the device's list again.
   void checkForPackages() { _packages.forget(); }
   /// What games make their direct calls on.

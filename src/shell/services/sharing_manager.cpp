@@ -4,8 +4,8 @@
 #include "runtime/io/file.hpp"
 #include "runtime/io/url.hpp"
 #include "shell/services/tracking_manager.hpp"
-#include "shell/startup/debug_log.hpp"
 #include "shell/settings/al_settings.hpp"
+#include "shell/startup/debug_log.hpp"
 
 #include <fmt/format.h>
 
@@ -16,7 +16,7 @@ constexpr int JPEG_QUALITY = 70;
 
 /// Whichever store the build is for, a shared picture points to Google Play.
 std::string storePage() {
-  const std::string host = rt::descriptor().service("playStore");
+  const std::string host = rt::descriptor().service("googlePlayStore");
   return rt::joinUrl(host.empty() ? "https://play.google.com" : host,
                      fmt::format("/store/apps/details?id=air.{}&referrer=utm_source%3DshareImage",
                                  ALSettings::applicationId()));
@@ -28,7 +28,8 @@ void SharingManager::shareText(const std::string& title, const std::string& mess
   _shareSheet.call("shareText", {title, message});
 }
 
-void SharingManager::shareImage(const rt::Picture& imageData, const std::string& title, const std::string& message) {
+void SharingManager::shareImage(const rt::Picture& imageData, const std::string& title,
+                                const std::string& message) {
   textDebug("SharingManager: shareImage title: " + title);
   TrackingManager::instance().trackCustomEvent("shareImage");
   const rt::File file(rt::Folder::Documents, "image_for_share.jpg");
@@ -37,7 +38,8 @@ void SharingManager::shareImage(const rt::Picture& imageData, const std::string&
   } catch (const rt::Error& error) {
     return textDebug(fmt::format("SharingManager: the picture cannot be written: {}", error.what()));
   }
-  _shareSheet.call("shareImage", {file.nativePath().string(), title, message + " Play for free - " + storePage()});
+  _shareSheet.call("shareImage",
+                   {file.nativePath().string(), title, message + " Play for free - " + storePage()});
   textDebug("Share Complete.");
 }
 

@@ -15,7 +15,7 @@ public:
   static void addVariables(std::string_view list);
 
   /// Replaces each "{name}" by that variable's value, or by "null". What a value brings in is replaced in
-  /// turn, up to a limit that ends the game for a variable that refers to itself.
+  /// turn; a text in which that would never end comes back unchanged.
   static std::string replaceText(std::string text);
 };
 

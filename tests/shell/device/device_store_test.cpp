@@ -100,14 +100,14 @@ TEST_F(DeviceStore, AStalledServerHoldsNothingUpAndMayAnswerLate) {
 
 TEST_F(DeviceStore, AnEarlyStartUpMessageWaitsForTheOverlays) {
   server.handle("/", [](const auto& request) -> test::LoopbackServer::Reply {
-    return {request.method == "GET" ? R"({"subObjects": {"air.brinmoor_message": "sale"}})"
+    return {request.method == "GET" ? R"({"subObjects": {"air.brinmoor_message": "game_end"}})"
                                     : R"({"subObjects": {}})"};
   });
-  start({{"dso", ""}});
+  start({{"dso", ""}, {"ovr", "notifyDynamic"}});
   app->wait(0.9);
-  EXPECT_EQ(store().data()["air.brinmoor_message"], rt::Value("sale"));
+  EXPECT_EQ(store().data()["air.brinmoor_message"], rt::Value("game_end"));
   app->wait(0.5);
-  EXPECT_TRUE(app->logged("Start-up message: sale"));
+  EXPECT_TRUE(app->shows({.className = "MenuScreen"}));
   EXPECT_EQ(server.requests().back().body, R"({"air.brinmoor_message":"complete"})");
 }
 

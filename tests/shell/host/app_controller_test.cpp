@@ -1,4 +1,5 @@
 #include "runtime/platform/application.hpp"
+#include "shell/host/resume_overlay.hpp"
 #include "shell/hosted_game.hpp"
 
 #include <gmock/gmock.h>
@@ -59,6 +60,16 @@ TEST_F(Controller, CanWaitForATapToResume) {
   app.tap({20, 580});
   EXPECT_THAT(app.heard(), ElementsAre("qvwGameResumed"));
   EXPECT_FALSE(app.shows({.text = "Tap to resume"}));
+}
+
+TEST(ResumeOverlay, CanBeDraggedIntoPlace) {
+  test::TestApp app;
+  app.stage().add<ResumeOverlay>(app.stage().stageSize())->makeDraggable();
+  app.press({100, 100});
+  app.move({130, 90});
+  app.release({130, 90});
+  app.move({0, 0});
+  EXPECT_TRUE(app.shows({.text = "x:30    y:-10"}));
 }
 
 TEST_F(Controller, TheBackKeyGoesToThePageThenTheGameThenTheSystem) {

@@ -76,6 +76,19 @@ TEST(DirectCalls, TheDesktopShowsWhatWouldHaveHappened) {
   expectMessage("Submitting score of:12.5\n with leaderboard id:best\n\n If you");
 }
 
+TEST(DirectCalls, AGameStateFansOutInOrder) {
+  test::HostedGame app({.settings = {{"dbg", "logcat"}, {"ovr", "notifyDynamic"}}});
+  app.launch();
+  app.heard();
+  app.call("reportGameState", {"level_end"});
+  const std::string log = rt::join(app.outbox().log, "\n");
+  std::size_t at = 0;
+  for (const auto* step : {"Game state is:level_end", "achievement granted:level_end", "location of:message",
+                           "location of:level_end", "Checking Quicklaunch Manager",
+                           "GameServices of:Game Service Manager", "End of receive game state."})
+    ASSERT_NE(at = log.find(step, at), log.npos) << step;
+}
+
 TEST(DirectCalls, AnswerAtOnce) {
   test::HostedGame app({.settings = {{"var", "colour,teal"}}});
   app.launch();
