@@ -4,11 +4,13 @@
 #include "runtime/render/compositor.hpp"
 #include "runtime/render/snapshot.hpp"
 #include "runtime/render/stage_watcher.hpp"
+#include "runtime/render/still_copies.hpp"
 
 namespace rt {
 
 struct CairoRenderer::State {
   StageWatcher watcher;
+  StillCopies copies;
   DrawList shown;
   Surface pixels;
 };
@@ -18,7 +20,7 @@ CairoRenderer::CairoRenderer() : _state(std::make_unique<State>()) {}
 CairoRenderer::~CairoRenderer() = default;
 
 std::vector<PixelRect> CairoRenderer::render(const Stage& stage, int width, int height) {
-  auto& [watcher, shown, pixels] = *_state;
+  auto& [watcher, copies, shown, pixels] = *_state;
   if (pixels.width() != width || pixels.height() != height) {
     pixels = Surface(width, height);
     shown.clear();
@@ -29,7 +31,7 @@ std::vector<PixelRect> CairoRenderer::render(const Stage& stage, int width, int 
 
   const Cells damage = damageBetween(shown, *items, pixels.rect());
   shown = *std::move(items);
-  composite(shown, pixels, damage);
+  composite(copies.substitute(shown), pixels, damage);
   return damage.rectangles();
 }
 

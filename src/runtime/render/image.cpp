@@ -77,6 +77,16 @@ const Ref<const Image>& Image::halved() const {
   return _halved;
 }
 
+const Ref<const Image>& Image::mirrored() const {
+  std::call_once(_mirroring, [this] {
+    Surface mirror(_pixels.width(), _pixels.height());
+    for (int y = 0; y < mirror.height(); ++y)
+      std::reverse_copy(_pixels.row(y), _pixels.row(y + 1), mirror.row(y));
+    _mirrored = std::make_shared<const Image>(std::move(mirror));
+  });
+  return _mirrored;
+}
+
 void Image::survey() {
   for (int row = 0; row < _rows; ++row) {
     Tally inRow;

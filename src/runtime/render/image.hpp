@@ -19,8 +19,9 @@ public:
   const Surface& pixels() const { return _pixels; }
   /// Judged by whole tiles, so it may answer `Mixed` near an edge. Beyond the image its border goes on.
   Opacity opacityOf(const PixelRect& area) const;
-  /// The image at half the size, made when first asked for.
+  /// The image at half the size, and with left and right swapped; each is made when first asked for.
   const Ref<const Image>& halved() const;
+  const Ref<const Image>& mirrored() const;
 
 private:
   /// How many of the tiles above and to the left of a corner have any ink, and how many have any gap.
@@ -38,6 +39,8 @@ private:
   std::vector<Tally> _tallies;
   mutable std::once_flag _halving;
   mutable Ref<const Image> _halved;
+  mutable std::once_flag _mirroring;
+  mutable Ref<const Image> _mirrored;
 };
 
 /// The image or the smaller copy of it that gives a smooth result when it is drawn at that size.

@@ -4,13 +4,18 @@
 
 #include <fmt/format.h>
 #include <list>
+#include <malloc.h>
 #include <unordered_map>
 
 namespace rt {
 namespace {
 
-/// Room for two screens of three planes each, with their sprites.
-constexpr std::size_t CACHE_BYTES = std::size_t{96} << 20;
+/// Room for a scene of three planes with all its sprites and clips.
+constexpr std::size_t CACHE_BYTES = std::size_t{80} << 20;
+
+/// Halving such a picture would hold up the frame that first needs it, and decoding one leaves the thread's
+/// heap with megabytes that it would not give back unasked.
+constexpr std::size_t LARGE_PICTURE_PIXELS = 1'000'000;
 
 std::atomic<int> audiences = 0;
 
@@ -42,7 +47,10 @@ private:
   };
   using Place = std::list<Entry>::iterator;
 
-  static std::size_t sizeOf(const Image& image) { return image.pixels().pixelCount() * sizeof(Pixel); }
+  /// With a third more for the smaller copies.
+  static std::size_t sizeOf(const Image& image) {
+    return image.pixels().pixelCount() * sizeof(Pixel) * 4 / 3;
+  }
 
   void erase(Place place) {
     _bytes -= sizeOf(*place->image);
@@ -60,6 +68,15 @@ private:
 ImageCache& cache() {
   static auto* const instance = new ImageCache;
   return *instance;
+}
+
+void prepare(Picture::Data& data) try {
+  if (const auto image = data.image(); image->pixels().pixelCount() >= LARGE_PICTURE_PIXELS) {
+    image->halved();
+    malloc_trim(0);
+  }
+} catch (const std::exception&) {
+  // Short of memory; whoever needs the smaller copy will try again.
 }
 
 } // namespace
@@ -119,7 +136,7 @@ void Picture::Data::prefetch() {
     return;
   runInBackground([weak = weak_from_this()] {
     if (const auto data = weak.lock()) {
-      data->image();
+      prepare(*data);
       data->_queued = false;
     }
   });

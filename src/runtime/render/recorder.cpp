@@ -12,10 +12,22 @@ namespace {
 constexpr double FAINTEST_ALPHA = 0.5 / 255;
 /// A thinner rectangle would come and go if it were put on whole pixels.
 constexpr double THINNEST_PLAIN_RECTANGLE = 2;
+/// Paths that reach farther overflow Cairo's coordinates, and their curves take for ever.
+constexpr PixelRect VECTOR_RANGE{-1'000'000, -1'000'000, 1'000'000, 1'000'000};
 constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
 
 /// An object may serve as a mask one moment and be drawn the next; its rasters must not be confused.
 constexpr int FIRST_MASK_PART = 1 << 20;
+
+void chooseBestCopy(DrawItem& item) {
+  Matrix& m = item.placement;
+  item.image = reducedFor(std::move(item.image), {std::hypot(m.a, m.b), std::hypot(m.c, m.d)});
+  // Cairo is several times slower at reading a picture from right to left.
+  if (m.a < 0 && isUpright(m)) {
+    item.image = Ref<const Image>(item.image->mirrored());
+    m = placementOver({1, 0, -1, 1}).then(m);
+  }
+}
 
 } // namespace
 
@@ -37,8 +49,8 @@ DrawList Recorder::finish() {
       reportError(fault);
 
   for (DrawItem& item : _items)
-    if (const Matrix& m = item.placement; item.image)
-      item.image = reducedFor(std::move(item.image), {std::hypot(m.a, m.b), std::hypot(m.c, m.d)});
+    if (item.image)
+      chooseBestCopy(item);
   return std::move(_items);
 }
 
@@ -123,7 +135,7 @@ void Recorder::drawVector(const Rect& bounds, const std::function<void(cairo_t*)
   // The clear border keeps the edges smooth while the raster is moved about.
   const PixelRect extent = PixelRect::around(_state.matrix.apply(bounds)).inflated(1, 1);
   const PixelRect shown = extent.intersected(_state.clip);
-  if (bounds.isEmpty() || shown.isEmpty())
+  if (bounds.isEmpty() || shown.isEmpty() || !VECTOR_RANGE.contains(extent))
     return;
 
   const RasterCache::Request request{

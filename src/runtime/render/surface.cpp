@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <sys/mman.h>
 
 namespace rt {
 namespace {
 
 constexpr int LONGEST_SIDE = 16384;
 constexpr std::int64_t MOST_PIXELS = 48'000'000;
+/// More than a full-HD window, whose groups come and go with every frame and are better off on the heap.
+constexpr std::size_t SMALLEST_MAPPING = std::size_t{9} << 20;
 /// Far outside any window, yet small enough for sums and for Cairo's fixed point.
 constexpr double FARTHEST = 1 << 22;
 /// Keeps rounding errors from claiming one more row of pixels.
@@ -18,6 +21,18 @@ constexpr double SLACK = 1e-6;
 
 int toPixel(double whole) {
   return std::isnan(whole) ? 0 : static_cast<int>(std::clamp(whole, -FARTHEST, FARTHEST));
+}
+
+/// The heap would keep a freed plane's memory, once for each thread that ever decoded one. Huge pages also
+/// halve the time that filling a plane takes.
+void* allocateCleared(std::size_t size) {
+  if (size < SMALLEST_MAPPING)
+    return std::calloc(size, 1);
+  void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED)
+    return nullptr;
+  madvise(memory, size, MADV_HUGEPAGE);
+  return memory;
 }
 
 } // namespace
@@ -50,9 +65,17 @@ PixelRect PixelRect::united(const PixelRect& other) const {
 Surface::Surface(int width, int height) : _width(width), _height(height) {
   if (std::min(width, height) < 1 || std::max(width, height) > LONGEST_SIDE || rect().area() > MOST_PIXELS)
     throw Error(fmt::format("A picture cannot be {} x {} pixels.", width, height));
-  _pixels.reset(static_cast<Pixel*>(std::calloc(pixelCount(), sizeof(Pixel))));
+  const std::size_t size = pixelCount() * sizeof(Pixel);
+  _pixels = {static_cast<Pixel*>(allocateCleared(size)), Free{size}};
   if (!_pixels)
     throw Error("There is no memory left for a picture.");
+}
+
+void Surface::Free::operator()(Pixel* pixels) const {
+  if (size < SMALLEST_MAPPING)
+    std::free(pixels);
+  else
+    munmap(pixels, size);
 }
 
 Surface Surface::copy() const {

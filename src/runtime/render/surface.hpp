@@ -61,7 +61,8 @@ public:
 
 private:
   struct Free {
-    void operator()(Pixel* pixels) const { std::free(pixels); }
+    std::size_t size;
+    void operator()(Pixel* pixels) const;
   };
 
   int _width = 0;
