@@ -20,7 +20,8 @@ public:
   void updateText();
   void updateFilters() { applyFilters(); }
 
-  /// A plain drawing claims no click and exports no pictures.
+  /// A plain drawing holds nothing to release, claims no click and exports no pictures.
+  void dispose() {}
   bool registerClick(double /*clickX*/, double /*clickY*/) const { return false; }
   std::vector<rt::Bytes> exportPNG() const { return {}; }
 

@@ -25,6 +25,11 @@ void MenuItem::createItem() {
     _myItem = add<CustomButton>(_overlayName, _myData);
 }
 
+void MenuItem::dispose() {
+  if (_myItem)
+    _myItem->dispose();
+}
+
 void MenuScreen::renderMenu() {
   _active = true;
   for (const auto& item : _renderData.children("item"))
@@ -41,7 +46,8 @@ void MenuScreen::update() {
 
 void MenuScreen::dispose() {
   _active = false;
-  _menuList.clear();
+  for (; !_menuList.empty(); _menuList.pop_back())
+    _menuList.back()->dispose();
 }
 
 MenuScreenManager::MenuScreenManager(rt::Xml gameData, std::string overlayName)

@@ -18,6 +18,9 @@ public:
   /// Builds the drawing afresh.
   void createItem();
   void update() { createItem(); }
+  void dispose();
+  /// Does nothing: a button runs its own action.
+  void triggerAction(const rt::Event& /*event*/) {}
 
   const rt::Xml& myData() const { return _myData; }
   /// Null for an item of an unknown type.

@@ -36,7 +36,7 @@ std::string readBack(zip_source_t* buffer) {
   return bytes;
 }
 
-std::string zip(const FileSet& members, const Cache& cache) {
+std::string zip(const Members& members, const Cache& cache) {
   if (members.empty())
     throw std::runtime_error("an archive has nothing in it");
   const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(
@@ -59,7 +59,7 @@ std::string zip(const FileSet& members, const Cache& cache) {
 
 } // namespace
 
-Recipe zipArchive(const FileSet& members, const fs::path& source) {
+Recipe zipArchive(const Members& members, const fs::path& source) {
   std::string key = keyOf({"archive"});
   for (const auto& [path, recipe] : members)
     key = keyOf({key, path, recipe.key});

@@ -46,7 +46,7 @@ void assembleLibrary(const std::map<std::string, Entry>& library, const Cache& c
 } // namespace
 
 void Bundle::addFile(const fs::path& path, Recipe recipe) {
-  _files.emplace(claim(path), std::move(recipe));
+  _files.emplace(_fileOrder.emplace_back(claim(path)), std::move(recipe));
 }
 
 void Bundle::addEntry(const std::string& name, Entry entry) {
@@ -75,8 +75,15 @@ FileSet Bundle::assemble(const Cache& cache) const {
   if (!_library.empty())
     assembleLibrary(_library, cache, files);
   for (const auto& [path, archive] : _archives)
-    files[path] = zipArchive(archive.contents->assemble(cache), archive.rules);
+    files[path] = archive.contents->zip(cache, archive.rules);
   return files;
+}
+
+Recipe Bundle::zip(const Cache& cache, const fs::path& rules) const {
+  const FileSet files = assemble(cache);
+  Members members(files.begin(), files.end());
+  std::ranges::stable_sort(members, {}, [&](const auto& member) { return std::ranges::find(_fileOrder, member.first); });
+  return zipArchive(members, rules);
 }
 
 std::string Bundle::claim(const fs::path& path) const {

@@ -29,8 +29,11 @@ private:
   };
 
   std::string claim(const fs::path& path) const;
+  /// Keeps the files in the order of their rules, by which an asset package lists its parts.
+  Recipe zip(const Cache& cache, const fs::path& rules) const;
 
   FileSet _files;
+  std::vector<std::string> _fileOrder;
   std::map<std::string, Entry> _library;
   std::map<std::string, Archive> _archives;
 };

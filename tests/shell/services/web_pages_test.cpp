@@ -1,0 +1,129 @@
+#include "runtime/display/text_field.hpp"
+#include "runtime/platform/web_view.hpp"
+#include "shell/hosted_game.hpp"
+#include "shell/services/web_view_reviews.hpp"
+#include "shell/startup/qv_game_wrapper.hpp"
+#include "shell/store/app_context.hpp"
+#include "support/loopback_server.hpp"
+
+#include <gmock/gmock.h>
+
+namespace shell {
+namespace {
+
+using testing::ElementsAre;
+
+const test::Query WEB_VIEW{.className = "WebView"};
+const test::Query PAGE{.className = "MoreGamesShim"};
+
+class WebPages : public testing::Test {
+protected:
+  void launch(std::map<std::string, std::string> settings = {}, rt::Size frame = {1024, 600}) {
+    settings.insert({"ctx", "googleplay"});
+    _app.reset();
+    _app = std::make_unique<test::HostedGame>(test::Setup{
+        .settings = settings,
+        .services = {{"moreGames", _server.url()}, {"gameData", _server.url()}, {"moreGamesCloseHost", "close.example"}},
+        .frame = frame});
+    _app->launch();
+    _app->heard();
+  }
+
+  void serve(const std::string& path, const std::string& body) {
+    _server.answer(path, {.body = "<html><body>" + body + "</body></html>", .contentType = "text/html"});
+  }
+
+  void openMoreGames() {
+    _app->command("qvRequestShowMoreGames");
+    _app->wait(0.5);
+  }
+
+  rt::Ref<WebViewReviews> reviews() const {
+    return rt::make<WebViewReviews>(_app->stage(), rt::Rect{100, 100, 400, 300},
+                                    QVGameWrapper::instance().ctx->urlHandler, _server.url("/news"));
+  }
+
+  test::LoopbackServer _server;
+  std::unique_ptr<test::HostedGame> _app;
+};
+
+TEST_F(WebPages, TheCatalogueHandsLinksOnAndClosesByItsCloseAddresses) {
+  launch({{"dev", "default"}});
+  for (const std::string close : {"WRAPPER://Close/", "http://close.example", "http://close.example/"}) {
+    serve("/v/2/googleplay/brinmoor/",
+          "<p><a href='market://details?id=other'>Buy</a></p><p><a href='" + close + "'>Leave</a></p>");
+    openMoreGames();
+    _app->tapOn({.text = "Buy"});
+    _app->wait(0.2);
+    EXPECT_THAT(_app->outbox().links, ElementsAre("market://details?id=other"));
+    _app->tapOn({.text = "Leave"});
+    EXPECT_FALSE(_app->shows(WEB_VIEW) || _app->shows(PAGE)) << close;
+    EXPECT_EQ(_app->outbox().links.size(), 1U);
+    EXPECT_THAT(_app->heard(), ElementsAre("qvwMoreGamesShowing", "qvwMoreGamesDismissed"));
+  }
+  EXPECT_EQ(std::ranges::count(_server.requests("/api/logStat"), "3",
+                               [](const auto& request) { return request.fields.at("stat"); }), 3);
+}
+
+TEST_F(WebPages, ACatalogueThatFailsSaysSoAndClosesOnATap) {
+  launch({{"dev", "studio"}});
+  auto& document = QVGameWrapper::instance();
+  document.renderMode = "gpu";
+  document.ctx->yOffset = 12;
+  _app->command("qvRequestShowMoreGames");
+  _app->tap({500, 100});
+  EXPECT_TRUE(_app->shows({.text = "Loading..."}));
+  EXPECT_EQ(_app->find(PAGE)->stageBounds(), (rt::Rect{0, 12, 1024, 576}));
+
+  EXPECT_TRUE(_app->waitFor({.text = "This feature requires an internet connection."}));
+  EXPECT_EQ(_server.requests("/v/2/googleplay/brinmoor/studio/").size(), 1U);
+  _app->tap({500, 100});
+  EXPECT_FALSE(_app->shows(PAGE));
+}
+
+TEST_F(WebPages, ACatalogueThatIsClosedWhileLoadingNeverAppears) {
+  launch();
+  serve("/v/2/googleplay/brinmoor/", "Games");
+  _app->command("qvRequestShowMoreGames");
+  _app->back();
+  _app->wait(0.5);
+  EXPECT_FALSE(_app->shows(WEB_VIEW));
+}
+
+TEST_F(WebPages, APictureStandsInWhereLinksAreNotAllowed) {
+  launch({{"ctx", "ark"}}, {600, 1024});
+  openMoreGames();
+  EXPECT_EQ(_app->find({.art = "moregamesP.jpg"})->stageBounds(), (rt::Rect{0, 0, 600, 1024}));
+
+  launch({{"loc", "true"}, {"stg", "noScaleForced"}}, {1280, 900});
+  openMoreGames();
+  EXPECT_EQ(_app->find({.art = "moregamesL.jpg"})->stageBounds(), (rt::Rect{0, 0, 1280, 900}));
+  _app->tapOn({.art = "moregamesL.jpg"});
+  EXPECT_FALSE(_app->shows(PAGE));
+  EXPECT_TRUE(_server.requests("/v/2/googleplay/brinmoor/").empty());
+}
+
+TEST_F(WebPages, ReviewsShowOnlyWhenLoadedAndWanted) {
+  launch();
+  serve("/news", "<a href='https://example.org/review'>Read</a>");
+  const auto page = reviews();
+  page->hide();
+  _app->wait(0.5);
+  EXPECT_FALSE(_app->shows(WEB_VIEW));
+  page->show();
+  _app->tapOn({.text = "Read"});
+  EXPECT_THAT(_app->outbox().links, ElementsAre("https://example.org/review"));
+  page->dispose();
+  page->show();
+  EXPECT_FALSE(_app->shows(WEB_VIEW));
+
+  _server.answer("/news", {.status = 500});
+  const auto failing = reviews();
+  EXPECT_TRUE(_app->waitFor({.text = "Please check your internet connection."}));
+  EXPECT_FALSE(_app->shows(WEB_VIEW));
+  failing->hide();
+  EXPECT_FALSE(_app->shows({.text = "Please check"}));
+}
+
+} // namespace
+} // namespace shell
