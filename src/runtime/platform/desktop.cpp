@@ -39,17 +39,20 @@ public:
       setActive(SDL_GetKeyboardFocus() != nullptr);
   }
 
-  void show() {
+  /// Answers whether anything was drawn.
+  bool show() {
     openUtilityWindows();
+    bool drawn = false;
     for (Window& window : _windows) {
       window.followSize();
-      window.present();
+      drawn |= window.present();
     }
     SDL_Cursor* cursor =
         std::ranges::any_of(_windows, &Window::showsHand) ? _hand.get() : SDL_GetDefaultCursor();
     if (cursor && cursor != SDL_GetCursor())
       SDL_SetCursor(cursor);
     application().keepsAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    return drawn;
   }
 
 private:
@@ -91,10 +94,10 @@ void runOnDesktop(DesktopOptions options, const std::function<void()>& start) {
   runtime.settle();
 
   for (FrameClock clock; !application().hasExited();) {
-    desktop.show();
-    const double seconds = clock.awaitFrame(mainStage().frameRate());
+    const bool drawn = desktop.show();
+    const auto [frames, seconds] = clock.await(mainStage().frameRate(), drawn);
     desktop.takeInput();
-    if (!application().hasExited())
+    for (int frame = 0; frame < frames && !application().hasExited(); ++frame)
       runtime.advance(seconds);
   }
 }

@@ -13,7 +13,7 @@ namespace {
 /// Room for a scene of three planes with all its sprites and clips.
 constexpr std::size_t CACHE_BYTES = std::size_t{80} << 20;
 
-/// Halving such a picture would hold up the frame that first needs it, and decoding one leaves the thread's
+/// Halving such a picture would hold up the frame that first needs it, and decoding one leaves the
 /// heap with megabytes that it would not give back unasked.
 constexpr std::size_t LARGE_PICTURE_PIXELS = 1'000'000;
 

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <latch>
+#include <malloc.h>
 #include <thread>
 #include <vector>
 
@@ -20,6 +21,8 @@ constexpr std::int64_t MOST_SHARES = 12;
 class Pool {
 public:
   Pool() {
+    // With a heap for each thread, every one would hold on to the most that a decoder ever took from it.
+    mallopt(M_ARENA_MAX, 1);
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), FEWEST_THREADS, MOST_THREADS);
     for (unsigned i = 0; i < count; ++i)
       _threads.emplace_back([this](const std::stop_token& stop) {

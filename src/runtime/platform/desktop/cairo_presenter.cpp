@@ -14,7 +14,7 @@ class SurfacePresenter final : public Presenter {
 public:
   explicit SurfacePresenter(SDL_Window& window) : _window(window) {}
 
-  void present(const Stage& stage, bool exposed) override {
+  bool present(const Stage& stage, bool exposed) override {
     SDL_Surface* target = SDL_GetWindowSurface(&_window);
     if (!target)
       throw Error(std::string("The window cannot be drawn on: ") + SDL_GetError());
@@ -33,6 +33,7 @@ public:
       updated = {toSdl(all)};
     if (!updated.empty())
       SDL_UpdateWindowSurfaceRects(&_window, updated.data(), static_cast<int>(updated.size()));
+    return !updated.empty();
   }
 
 private:
@@ -55,7 +56,7 @@ public:
   explicit TexturePresenter(SDL_Window& window)
       : _output(required(SDL_CreateRenderer(&window, -1, 0), "The window cannot be drawn on")) {}
 
-  void present(const Stage& stage, bool exposed) override {
+  bool present(const Stage& stage, bool exposed) override {
     PixelRect size;
     SDL_GetRendererOutputSize(_output.get(), &size.right, &size.bottom);
     if (size != _renderer.pixels().rect())
@@ -69,10 +70,11 @@ public:
       const SDL_Rect rect = toSdl(area);
       SDL_UpdateTexture(_texture.get(), &rect, pixels.row(area.top) + area.left, pixels.stride());
     }
-    if (exposed || !areas.empty()) {
-      SDL_RenderCopy(_output.get(), _texture.get(), nullptr, nullptr);
-      SDL_RenderPresent(_output.get());
-    }
+    if (!exposed && areas.empty())
+      return false;
+    SDL_RenderCopy(_output.get(), _texture.get(), nullptr, nullptr);
+    SDL_RenderPresent(_output.get());
+    return true;
   }
 
 private:

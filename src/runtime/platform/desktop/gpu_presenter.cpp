@@ -69,13 +69,13 @@ public:
     SDL_SetRenderDrawBlendMode(_output.get(), SDL_BLENDMODE_BLEND);
   }
 
-  void present(const Stage& stage, bool exposed) override {
+  bool present(const Stage& stage, bool exposed) override {
     PixelRect window;
     SDL_GetRendererOutputSize(_output.get(), &window.right, &window.bottom);
     if (auto items = _watcher.look(stage, window); items && *items != _shown)
       _shown = *std::move(items);
     else if (!exposed)
-      return;
+      return false;
 
     ++_frame;
     SDL_RenderClear(_output.get());
@@ -85,6 +85,7 @@ public:
     std::erase_if(_textures, [this](const auto& entry) {
       return entry.second.image.expired() || _frame - entry.second.lastUsed > FRAMES_KEPT_UNUSED;
     });
+    return true;
   }
 
 private:

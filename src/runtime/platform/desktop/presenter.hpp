@@ -12,8 +12,8 @@ class Presenter {
 public:
   virtual ~Presenter() = default;
 
-  /// Does nothing when the stage is unchanged, unless the window has lost what it showed.
-  virtual void present(const Stage& stage, bool exposed) = 0;
+  /// Answers whether it drew, which it does only for a change or when the window has lost what it showed.
+  virtual bool present(const Stage& stage, bool exposed) = 0;
 };
 
 std::unique_ptr<Presenter> createCairoPresenter(SDL_Window& window);

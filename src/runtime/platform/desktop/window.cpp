@@ -113,11 +113,11 @@ void Window::followSize() {
   _stage->setWindowSize(_size);
 }
 
-void Window::present() {
+bool Window::present() {
   if (!std::exchange(_opened, true))
     SDL_ShowWindow(_window.get());
-  if ((SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0)
-    _presenter->present(*_stage, std::exchange(_exposed, false));
+  const bool hidden = (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+  return !hidden && _presenter->present(*_stage, std::exchange(_exposed, false));
 }
 
 bool Window::showsHand() const {

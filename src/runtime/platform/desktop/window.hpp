@@ -20,7 +20,8 @@ public:
   void handle(const SDL_Event& event);
   /// Makes the window and the stage agree on their size: whichever has changed leads.
   void followSize();
-  void present();
+  /// Answers whether there was anything to draw.
+  bool present();
 
   /// Whether the mouse is here, over something that asks for the hand.
   bool showsHand() const;
