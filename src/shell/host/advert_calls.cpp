@@ -1,3 +1,5 @@
+#include "shell/ads/box/in_game_ad.hpp"
+#include "shell/ads/mediation/reward_ad_manager_ravlin.hpp"
 #include "shell/host/game_wrapper.hpp"
 #include "shell/host/local_loader.hpp"
 #include "shell/settings/al_settings.hpp"
@@ -12,9 +14,26 @@ constexpr double SECONDS_BETWEEN_BOX_INTERSTITIALS = 45;
 
 using OptionalText = std::optional<std::string>;
 
-/// Whether the mediation library's own advert takes the place of the in-house box.
-bool usesNativeAd() {
-  return ALSettings::has("zbq") && ALSettings::is("stg", "noScaleForced");
+/// Stands in for a reward manager that could not be made, so that a game still hears how its request ended.
+class NoRewards final : public IRewardAdManager {
+public:
+  bool isRewardedVideoAvailable(const RewardOffer&) override { return false; }
+  void requestRewardedVideo() override { QVGameWrapper::instance().notifyGame(protocol::REWARD_VIDEO_FAIL); }
+  void requestRewardedVideoFiltered(const std::string&, const FilterName&) override {
+    requestRewardedVideo();
+  }
+  void supplyRewardUI(rt::Function) override {}
+  void customOptIn(bool) override {}
+};
+
+IRewardAdManager& rewards() {
+  const auto& manager = QVGameWrapper::instance().rewardAdManager;
+  return manager ? *manager : rt::single<NoRewards>();
+}
+
+/// The mediation library's manager where its advert takes the place of the in-house box, or else null.
+RewardAdManagerRavlin* nativeAdManager() {
+  return ALSettings::is("stg", "noScaleForced") ? RewardAdManagerRavlin::active() : nullptr;
 }
 
 } // namespace
@@ -27,7 +46,8 @@ void GameWrapper::showAdvertisement(const std::string& location) {
         "Full screen ad called with location:\n" + location +
         "\n\nThe actual ad system used will change over time. We monitor and adjust to run "
         "the best performing networks.");
-  // TODO(ads): the interstitial manager, if there is one, showAd(location)
+  if (const auto& manager = QVGameWrapper::instance().interstitialAdManager)
+    manager->showAd(location);
 }
 
 void GameWrapper::offerAdvertCalls(rt::DynamicObject& api) {
@@ -51,48 +71,36 @@ void GameWrapper::offerRewardCalls(rt::DynamicObject& api) {
 
   offer("isRewardedVideoAvailable",
         [](OptionalText type, OptionalText title, OptionalText bonusOffer, OptionalText confirmation) {
-          // TODO(ads): the reward manager's answer, if there is one; an argument left out is "replace"
-          return false;
+          const auto given = [](const OptionalText& text) { return text.value_or(RewardOffer::REPLACE); };
+          return rewards().isRewardedVideoAvailable(
+              {given(type), given(title), given(bonusOffer), given(confirmation)});
         });
-  offer("requestRewardedVideo", [this] {
-    // TODO(ads): pass on to the reward manager; only without one does the video fail here
-    notifyGame(protocol::REWARD_VIDEO_FAIL);
+  offer("requestRewardedVideo", [] { rewards().requestRewardedVideo(); });
+  offer("isRewardedVideoAvailableFiltered", [](const std::string& type, FilterName filter) {
+    return rewards().isRewardedVideoAvailableFiltered(type, filter);
   });
-  offer("isRewardedVideoAvailableFiltered", [](const std::string& type, OptionalText filterName) {
-    // TODO(ads): the reward manager's answer, if there is one
-    return false;
+  offer("requestRewardedVideoFiltered", [](const std::string& type, FilterName filter) {
+    rewards().requestRewardedVideoFiltered(type, filter);
   });
-  offer("requestRewardedVideoFiltered", [this](const std::string& type, OptionalText filterName) {
-    // TODO(ads): pass on to the reward manager; only without one does the video fail here
-    notifyGame(protocol::REWARD_VIDEO_FAIL);
-  });
-  offer("customOptIn", [](bool optIn) {
-    // TODO(ads): pass on to the reward manager
-  });
-  offer("customOptInFiltered", [](bool optIn, OptionalText filterName) {
-    // TODO(ads): pass on to the reward manager
-  });
-  offer("supplyRewardUI", [](const rt::Function& showFunction) {
-    // TODO(ads): pass on to the reward manager
-  });
-  offer("listenForCurrencyEvent", [](const rt::Function& listener) {
-    // TODO(ads): pass on to the reward manager
-  });
-  offer("showCurrencyOffer", [] {
-    // TODO(ads): pass on to the reward manager
-  });
+  offer("customOptIn", [](bool optIn) { rewards().customOptIn(optIn); });
+  offer("customOptInFiltered",
+        [](bool optIn, FilterName filter) { rewards().customOptInFiltered(optIn, filter); });
+  offer("supplyRewardUI", [](const rt::Function& showFunction) { rewards().supplyRewardUI(showFunction); });
+  offer("listenForCurrencyEvent",
+        [](const rt::Function& listener) { rewards().listenForCurrencyEvent(listener); });
+  offer("showCurrencyOffer", [] { rewards().showCurrencyOffer(); });
   offer("changeMediabrixZone", [](const std::string& placement, const std::string& rewardTitle,
                                   const std::string& rewardText, bool useCustomUI, const std::string& zone) {
-    // TODO(ads): pass on to the mediation library's reward manager; with any other the call fails, as here
-    throw rt::Error("changeMediabrixZone needs the mediation library.");
+    auto* mediation = RewardAdManagerRavlin::active();
+    if (!mediation)
+      throw rt::Error("changeMediabrixZone needs the mediation library.");
+    mediation->changeMediabrixZone(placement, rewardTitle, rewardText, useCustomUI, zone);
   });
 }
 
 void GameWrapper::onShowAd(int x, int y) {
-  if (usesNativeAd()) {
-    // TODO(ads): the mediation library's reward manager, showNativeAd(x, y, stage)
-    return;
-  }
+  if (auto* mediation = nativeAdManager())
+    return mediation->showNativeAd(x, y);
   if (QVGameWrapper::instance().show3rdPartyWithInternal) {
     if (rt::now() - _lastAdShown > SECONDS_BETWEEN_BOX_INTERSTITIALS) {
       showAdvertisement("synced with internall 300x250");
@@ -104,27 +112,36 @@ void GameWrapper::onShowAd(int x, int y) {
   shutDownInGameAd();
   if (!_gameLoader)
     return;
-  // TODO(ads): `_inGameAd` is a new InGameAd(stage, context, application id) with `log` as its log
+  _inGameAd = rt::make<InGameAd>(*_stage, _context, ALSettings::applicationId());
+  _inGameAd->log = log;
   textDebug("showing ad");
-  // TODO(ads): loadAndShowAd at x and y plus _gameLoader's x and y, each of those rounded to the nearest
-  // pixel
+  _inGameAd->loadAndShowAd(rt::toInt(x + std::round(_gameLoader->x())),
+                           rt::toInt(y + std::round(_gameLoader->y())));
 }
 
 void GameWrapper::onShowAdOverlay(const rt::List& args) {
-  // TODO(ads): when the reward manager is the mediation library's, showNativeOverlayAd with the six values
+  const auto number = [&](std::size_t index) { return rt::argument(args, index).toNumber(); };
+  if (auto* mediation = RewardAdManagerRavlin::active())
+    mediation->showNativeOverlayAd(number(0), number(1), number(2), number(3),
+                                   rt::argument(args, 4).toBool());
 }
 
 void GameWrapper::onShowNextAd() {
-  // TODO(ads): with usesNativeAd(), showNextNativeAd(); then the advert box, if any, showNextAd()
+  if (auto* mediation = nativeAdManager())
+    mediation->showNextNativeAd();
+  if (_inGameAd)
+    _inGameAd->showNextAd();
 }
 
 void GameWrapper::onRemoveAd() {
-  // TODO(ads): with usesNativeAd(), removeNativeAd()
+  if (auto* mediation = nativeAdManager())
+    mediation->removeNativeAd();
   shutDownInGameAd();
 }
 
 void GameWrapper::shutDownInGameAd() {
-  // TODO(ads): shut the advert box down, if any, and drop it
+  if (_inGameAd)
+    std::exchange(_inGameAd, nullptr)->shutdownAd();
 }
 
 } // namespace shell

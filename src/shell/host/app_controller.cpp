@@ -3,15 +3,16 @@
 #include "runtime/core/descriptor.hpp"
 #include "runtime/io/url.hpp"
 #include "runtime/platform/application.hpp"
+#include "shell/ads/networks/interstitial_networks.hpp"
+#include "shell/console/command.hpp"
 #include "shell/console/test_harness.hpp"
 #include "shell/host/api_proxy.hpp"
 #include "shell/host/resume_overlay.hpp"
-#include "shell/settings/al_settings.hpp"
-#include "shell/startup/qv_game_wrapper.hpp"
-#include "shell/services/tracking_manager.hpp"
 #include "shell/overlays/overlay_manager.hpp"
 #include "shell/services/more_games_shim.hpp"
-#include "shell/console/command.hpp"
+#include "shell/services/tracking_manager.hpp"
+#include "shell/settings/al_settings.hpp"
+#include "shell/startup/qv_game_wrapper.hpp"
 
 namespace shell {
 namespace {
@@ -56,7 +57,7 @@ void AppController::quitApp() {
   if (rt::application().hasExited())
     return;
   TrackingManager::instance().trackCustomEvent("GameQuit");
-TrackingManager::instance().endSession();
+  TrackingManager::instance().endSession();
   rt::application().exit();
 }
 
@@ -166,13 +167,19 @@ bool AppController::onUnclaimedBackKey(bool declined) {
 }
 
 void AppController::showMoreGames(const std::string&, const std::string& newBaseUrl) {
-  // TODO(ads): with `hua`, the Huale SDK's more games and return; on its error "Hua not active.  Showing
-  // regular more games."
+  if (ALSettings::has("hua")) {
+    try {
+      return HualeAd::showMoreGame();
+    } catch (const std::exception&) {
+      textDebug("Hua not active.  Showing regular more games.");
+    }
+  }
   if (std::exchange(_showingMoreGames, true))
     return;
   const rt::Rect wholeStage{0, 0, stage().stageWidth(), stage().stageHeight()};
-const auto close = std::make_shared<InlineCommand>("Close", &AppController::closeMoreGames, this);
-_moreGamesShim = stage().add<MoreGamesShim>(wholeStage, close, _context, ALSettings::applicationId(), newBaseUrl);
+  const auto close = std::make_shared<InlineCommand>("Close", &AppController::closeMoreGames, this);
+  _moreGamesShim =
+      stage().add<MoreGamesShim>(wholeStage, close, _context, ALSettings::applicationId(), newBaseUrl);
   notifyGame(protocol::MORE_GAMES_SHOWING);
   _gameWrapper->reportGameState(protocol::MORE_GAMES);
 }

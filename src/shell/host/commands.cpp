@@ -1,11 +1,12 @@
+#include "shell/ads/mediation/reward_ad_manager_ravlin.hpp"
 #include "shell/host/app_controller.hpp"
 #include "shell/host/game_wrapper.hpp"
+#include "shell/services/lootsie_service.hpp"
+#include "shell/services/qv_game_data_api.hpp"
 #include "shell/settings/al_settings.hpp"
 #include "shell/startup/platform_extensions.hpp"
 #include "shell/startup/qv_game_wrapper.hpp"
 #include "shell/store/app_context.hpp"
-#include "shell/services/qv_game_data_api.hpp"
-#include "shell/services/lootsie_service.hpp"
 
 #include <fmt/core.h>
 
@@ -14,7 +15,8 @@ namespace shell {
 void GameWrapper::onGameApiEvent(const std::string& command, const std::string& gameId,
                                  const rt::List& args) {
   if (command == protocol::REQUEST_SHOW_MORE_GAMES && ALSettings::has("zbq")) {
-    // TODO(ads): the mediation library's reward manager opens its more-games page
+    if (auto* mediation = RewardAdManagerRavlin::active())
+      mediation->showMoreGames();
     return;
   }
   carryOut(command, gameId, args);
@@ -34,7 +36,8 @@ void GameWrapper::carryOut(const std::string& command, const std::string& gameId
     log("onChangeProfile function");
   } else if (command == protocol::SHOW_LEADERBOARD) {
     log("Show leaderboard command received for stat: " + first.toText());
-    if (gameServicesAPI) gameServicesAPI->displayScoreboard(first.toText());
+    if (gameServicesAPI)
+      gameServicesAPI->displayScoreboard(first.toText());
   } else if (command == protocol::OPEN_APP_PURCHASE_PAGE) {
     log(first.toText());
     onOpenAppPurchasePage(first.toText());
@@ -72,9 +75,11 @@ void GameWrapper::onCustomCommand(const std::string& value) {
 }
 
 void GameWrapper::onPauseRequest(bool paused) {
-  if (const auto lootsie = std::dynamic_pointer_cast<LootsieService>(gameServicesAPI)) lootsie->toggleTimer(!paused);
+  if (const auto lootsie = std::dynamic_pointer_cast<LootsieService>(gameServicesAPI))
+    lootsie->toggleTimer(!paused);
   notifyGame(paused ? protocol::GAME_PAUSING : protocol::GAME_RESUMED);
-  // TODO(ads): pause or resume the reward manager
+  if (const auto& rewards = QVGameWrapper::instance().rewardAdManager)
+    paused ? rewards->pause() : rewards->resume();
 }
 
 void GameWrapper::recordGameEnd() {

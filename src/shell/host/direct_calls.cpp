@@ -1,3 +1,4 @@
+#include "shell/ads/mediation/reward_ad_manager_ravlin.hpp"
 #include "shell/device/file_storage.hpp"
 #include "shell/device/zudi.hpp"
 #include "shell/host/app_controller.hpp"
@@ -7,6 +8,7 @@
 #include "shell/services/retention_manager.hpp"
 #include "shell/settings/game_config.hpp"
 #include "shell/startup/debug_log.hpp"
+#include "shell/startup/qv_game_wrapper.hpp"
 #include "shell/store/app_context.hpp"
 
 #include <fmt/core.h>
@@ -37,12 +39,16 @@ void GameWrapper::reportGameState(std::string_view gameState) {
   textDebug(line);
   if (gameState == protocol::MAIN_MENU && GameConfig::get("showAdOnMainMenu") == "true")
     showAdvertisement("main_menu_auto_ad");
-  // TODO(ads): on protocol::GAME_END the interstitial manager, if there is one, gameEnd()
+  const auto& interstitials = QVGameWrapper::instance().interstitialAdManager;
+  if (interstitials && gameState == protocol::GAME_END)
+    interstitials->gameEnd();
   if (gameState == protocol::LEVEL_END)
     grantAchievement(std::string(gameState));
-  // TODO(ads): with `zbq`, the mediation library's reward manager, reportGameState
+  if (auto* mediation = RewardAdManagerRavlin::active())
+    mediation->reportGameState(std::string(gameState));
   RetentionManager::instance().receiveGameState(gameState);
-  // TODO(ads): the interstitial manager, if there is one, receiveGameState
+  if (interstitials)
+    interstitials->receiveGameState(std::string(gameState));
   OverlayManager::instance().checkOverlaysWithGameLocation(std::string(gameState));
   textDebug("Checking Quicklaunch Manager");
   QuickLaunchManager::instance().checkOverlaysWithGameLocation(gameState);

@@ -5,11 +5,11 @@
 #include "shell/host/letterbox.hpp"
 #include "shell/host/local_loader.hpp"
 #include "shell/host/splash.hpp"
+#include "shell/services/qv_game_data_api.hpp"
 #include "shell/settings/al_settings.hpp"
 #include "shell/settings/game_config.hpp"
 #include "shell/startup/qv_game_wrapper.hpp"
 #include "shell/store/app_context.hpp"
-#include "shell/services/qv_game_data_api.hpp"
 
 #include <fmt/core.h>
 
@@ -159,7 +159,6 @@ void GameWrapper::shutdownGame() {
   // With the module go its stage children and every function that it handed to the shell.
   loader->destroy();
   QVGameWrapper::instance().gpuFrameworkClass = nullptr;
-  // TODO(ads): have the reward manager forget the game's custom opt-in and its opt-in and currency functions
   shutDownInGameAd();
   textDebug("ad is shut down");
   textDebug("events and variables cleared");

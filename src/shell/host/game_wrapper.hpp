@@ -13,6 +13,7 @@ namespace shell {
 class ApiProxy;
 class AppContext;
 class AppController;
+class InGameAd;
 class LocalLoader;
 class Splash;
 
@@ -112,7 +113,7 @@ private:
   rt::Ref<Splash> _splash;
   rt::Ref<LocalLoader> _gameLoader;
   rt::Ref<ApiProxy> _apiProxy;
-  // TODO(ads): the field `_inGameAd`
+  rt::Ref<InGameAd> _inGameAd;
   /// When the last interstitial that went with an advert box was asked for; long enough ago to begin with.
   double _lastAdShown = -50;
 };

@@ -1,13 +1,14 @@
 #include "shell/picker/multi_app_controller.hpp"
 
 #include "runtime/loading/movie.hpp"
+#include "shell/ads/box/in_game_ad.hpp"
 #include "shell/device/file_storage.hpp"
 #include "shell/host/letterbox.hpp"
-#include "shell/settings/al_settings.hpp"
-#include "shell/startup/debug_log.hpp"
+#include "shell/services/daily_level_updater.hpp"
 #include "shell/services/qv_game_data_api.hpp"
 #include "shell/services/web_view_reviews.hpp"
-#include "shell/services/daily_level_updater.hpp"
+#include "shell/settings/al_settings.hpp"
+#include "shell/startup/debug_log.hpp"
 
 #include <fmt/core.h>
 
@@ -25,9 +26,9 @@ void MultiAppController::start() {
 
 void MultiAppController::onWaitComplete() {
   if (ALSettings::has("dup"))
-_dailyUpdater = rt::make<DailyLevelUpdater>(stage(), "qlh", bound(&MultiAppController::startItUp));
-else
-  startItUp();
+    _dailyUpdater = rt::make<DailyLevelUpdater>(stage(), "qlh", bound(&MultiAppController::startItUp));
+  else
+    startItUp();
 }
 
 void MultiAppController::startItUp() {
@@ -73,27 +74,38 @@ void MultiAppController::clearItems() {
 
 void MultiAppController::onShowAd(int x, int y, const std::string& adID) {
   _showingAd = true;
-  // TODO(ads): `_inGameAd` is a new InGameAd(stage, context, adID) with `log` as its log; loadAndShowAd(x, y)
+  _inGameAd = rt::make<InGameAd>(stage(), context(), adID);
+  _inGameAd->log = log;
+  _inGameAd->loadAndShowAd(x, y);
 }
 
 void MultiAppController::onShowNextAd() {
-  // TODO(ads): the advert box, if any, showNextAd()
+  if (_inGameAd)
+    _inGameAd->showNextAd();
 }
 
 void MultiAppController::shutDownAd() {
-  // TODO(ads): the advert box, if any, shutdownAd()
+  if (_inGameAd)
+    _inGameAd->shutdownAd();
 }
 
 void MultiAppController::onShowWebView(const rt::Rect& area, const std::string& address) {
   textDebug(
       fmt::format("showing web view:(x={}, y={}, w={}, h={})", area.x, area.y, area.width, area.height));
   _showingReview = true;
-  if (_webViewReview) _webViewReview->show(); else _webViewReview = rt::make<WebViewReviews>(stage(), area, context()->urlHandler, address);
+  if (_webViewReview)
+    _webViewReview->show();
+  else
+    _webViewReview = rt::make<WebViewReviews>(stage(), area, context()->urlHandler, address);
 }
 
 void MultiAppController::setReviewVisible(bool visible) {
-  if (!_showingReview) return;
-if (visible) _webViewReview->show(); else _webViewReview->hide();
+  if (!_showingReview)
+    return;
+  if (visible)
+    _webViewReview->show();
+  else
+    _webViewReview->hide();
 }
 
 void MultiAppController::showMoreGames(const std::string& catName, const std::string& newBaseUrl) {
@@ -120,14 +132,18 @@ void MultiAppController::onOpenAppPurchasePage(const std::string& packageName) {
 void MultiAppController::hidePicker() {
   textDebug("hiding picker");
   _comboPickerLoader->removeFromParent();
-  // TODO(ads): when _showingAd, hideAd()
+  if (_showingAd)
+    _inGameAd->hideAd();
   setReviewVisible(false);
 }
 
 void MultiAppController::showPicker() {
   textDebug(fmt::format("showing picker {}", rt::toString(stage().scaleMode())));
   stage().addChildAt(_comboPickerLoader, 0);
-  // TODO(ads): when _showingAd, showNextAd() and then showAd()
+  if (_showingAd) {
+    _inGameAd->showNextAd();
+    _inGameAd->showAd();
+  }
   setReviewVisible(true);
 }
 

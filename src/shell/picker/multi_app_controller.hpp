@@ -4,10 +4,12 @@
 #include "shell/console/command.hpp"
 #include "shell/host/app_controller.hpp"
 #include "shell/picker/player_name.hpp"
-#include "shell/services/web_view_reviews.hpp"
 #include "shell/services/daily_level_updater.hpp"
+#include "shell/services/web_view_reviews.hpp"
 
 namespace shell {
+
+class InGameAd;
 
 /// Offers several games in a picker, to which it returns when one quits. The picker is a movie whose
 /// children's names say what they are for; docs/descriptor.md gives the grammar.
@@ -62,7 +64,7 @@ private:
   rt::Ref<rt::Sprite> _comboPicker;
   rt::Ref<rt::DisplayObject> _currentPage;
   rt::Ref<PlayerName> _playerName = rt::make<PlayerName>();
-  // TODO(ads): the field `_inGameAd`
+  rt::Ref<InGameAd> _inGameAd;
   rt::Ref<WebViewReviews> _webViewReview;
   rt::Ref<DailyLevelUpdater> _dailyUpdater;
   /// Whether the advert box and the web view belong to the page that is shown.

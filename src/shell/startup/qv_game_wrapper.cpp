@@ -3,16 +3,21 @@
 #include "runtime/core/descriptor.hpp"
 #include "runtime/core/single.hpp"
 #include "runtime/display/stage.hpp"
+#include "shell/ads/ad_networks.hpp"
+#include "shell/ads/interstitial_ad_manager.hpp"
+#include "shell/ads/mediation/interstitial_ad_manager_ravlin.hpp"
+#include "shell/ads/mediation/reward_ad_manager_ravlin.hpp"
+#include "shell/ads/reward_ad_manager.hpp"
 #include "shell/device/device_shared_object.hpp"
 #include "shell/device/zudi.hpp"
 #include "shell/host/app_controller.hpp"
 #include "shell/host/letterbox.hpp"
+#include "shell/services/retention_manager.hpp"
+#include "shell/services/sharing_manager.hpp"
+#include "shell/services/tracking_manager.hpp"
 #include "shell/settings/al_settings.hpp"
 #include "shell/startup/device_store_outcomes.hpp"
 #include "shell/store/app_context.hpp"
-#include "shell/services/tracking_manager.hpp"
-#include "shell/services/retention_manager.hpp"
-#include "shell/services/sharing_manager.hpp"
 
 #include <fmt/core.h>
 
@@ -70,8 +75,8 @@ void QVGameWrapper::startup() {
   textDebug("Orientation:" + orientation);
 
   TrackingManager::instance();
-RetentionManager::instance();
-SharingManager::instance();
+  RetentionManager::instance();
+  SharingManager::instance();
 
   _loadingText =
       add<rt::TextField>("Loading...", rt::TextFormat{.font = "Cooper Black", .size = 16, .color = 0xFFFFFF});
@@ -106,7 +111,19 @@ void QVGameWrapper::setContext() {
 }
 
 void QVGameWrapper::setupImmediateAdNetworks() {
-  // TODO(ads): the manager pair in one guard ("Error initializing ad managers!!"), then the table of adapters
+  try {
+    if (ALSettings::has("zbq")) {
+      interstitialAdManager = rt::make<InterstitialAdManagerRavlin>();
+      rewardAdManager = rt::make<RewardAdManagerRavlin>();
+    } else {
+      interstitialAdManager = rt::make<InterstitialAdManager>();
+      rewardAdManager = rt::make<RewardAdManager>();
+    }
+  } catch (const std::exception& error) {
+    textDebug("Error initializing ad managers!!");
+    textDebug(error.what());
+  }
+  startAdNetworks();
 }
 
 } // namespace shell

@@ -1,0 +1,30 @@
+#include "shell/ads/box/advert.hpp"
+
+#include "runtime/loading/loader.hpp"
+#include "shell/services/qv_game_data_api.hpp"
+#include "shell/settings/al_settings.hpp"
+#include "shell/startup/debug_log.hpp"
+
+namespace shell {
+
+Advert::Advert(const rt::Xml& xml, rt::Ref<IURLHandler> urlHandler)
+    : _advertId(xml.attribute("id")), _link(xml.attribute("link")), _urlHandler(std::move(urlHandler)) {
+  setMouseChildren(false);
+  setHandCursor(true);
+  listen(this, rt::PointerEvent::CLICK, &Advert::follow);
+  loadImage(xml.attribute("imageUrl"));
+}
+
+void Advert::loadImage(const std::string& imageUrl) {
+  textDebug("loading ad");
+  const auto loader = add<rt::Loader>();
+  loader->setScale(ALSettings::getNumber("ads").value_or(1));
+  loader->load(imageUrl);
+}
+
+void Advert::follow() const {
+  QVGameDataAPI::instance().logStat(QVGameDataAPI::STAT_ADVERT_FOLLOW, _advertId);
+  _urlHandler->handleURL(SimpleURL::parseString(_link));
+}
+
+} // namespace shell

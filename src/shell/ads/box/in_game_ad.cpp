@@ -1,0 +1,104 @@
+#include "shell/ads/box/in_game_ad.hpp"
+
+#include "runtime/io/load.hpp"
+#include "runtime/io/url.hpp"
+#include "shell/services/qv_game_data_api.hpp"
+#include "shell/startup/qv_game_wrapper.hpp"
+
+namespace shell {
+namespace {
+
+/// Just above the game or the picker, and beneath all else that the shell shows.
+constexpr std::size_t STAGE_INDEX = 1;
+
+std::vector<rt::Xml> advertsOf(const std::string& feed) {
+  try {
+    return rt::Xml::parse(feed).children("advert");
+  } catch (const rt::Error&) {
+    return {};
+  }
+}
+
+} // namespace
+
+InGameAd::InGameAd(rt::Stage& stage, rt::Ref<AppContext> context, std::string gameId)
+    : _stage(&stage), _context(std::move(context)), _gameId(std::move(gameId)) {}
+
+void InGameAd::loadAndShowAd(int xPos, int yPos) {
+  if (isDestroyed())
+    return;
+  _adContainer = rt::make<rt::Sprite>();
+  QVGameWrapper::instance().fitToStage(*_adContainer);
+  _adContainer->setPosition(xPos * _adContainer->scaleX(), yPos * _adContainer->scaleY());
+  if (_context->useMoreGames)
+    requestSelectorFeed();
+  else
+    requestPackagedFeed();
+  _visible = true;
+}
+
+void InGameAd::requestSelectorFeed() {
+  const std::string address = rt::withQuery(_context->inGameAdURL, {{"g", _gameId}});
+  textDebug("Loading Ad InGameAd: " + address);
+  rt::loadText(this, address, [this](const rt::Result<std::string>& feed) {
+    if (!feed)
+      log("[ERROR] could not load ad from server. We will load local version.:" + feed.error());
+    if (!feed || !takeFeed(*feed))
+      requestPackagedFeed();
+  });
+}
+
+void InGameAd::requestPackagedFeed() {
+  textDebug("loading:" + _context->localAdURL);
+  log("loading:" + _context->localAdURL);
+  rt::loadText(this, _context->localAdURL, [this](const rt::Result<std::string>& feed) {
+    if (feed)
+      takeFeed(*feed);
+  });
+}
+
+bool InGameAd::takeFeed(const std::string& text) {
+  log("Ad Loaded successfully.");
+  const auto adverts = advertsOf(text);
+  if (adverts.empty())
+    return false;
+  log("Creating ad rotator..");
+  _adRotator = _adContainer->add<AdvertRotator>(adverts, _context->urlHandler);
+  QVGameDataAPI::instance().logStat(QVGameDataAPI::STAT_ADVERT_VIEW);
+  if (_visible)
+    showAd();
+  return true;
+}
+
+void InGameAd::showAd() {
+  _visible = true;
+  if (!_adContainer)
+    return;
+  log("showingAd");
+  _stage->addChildAt(_adContainer, STAGE_INDEX);
+}
+
+void InGameAd::hideAd() {
+  _visible = false;
+  if (!_adContainer)
+    return;
+  log("hidingAd");
+  _adContainer->removeFromParent();
+}
+
+void InGameAd::showNextAd() {
+  if (_adRotator)
+    _adRotator->nextAdvert();
+}
+
+void InGameAd::shutdownAd() {
+  textDebug("shutting down ad");
+  if (!_adContainer)
+    return;
+  std::exchange(_adContainer, nullptr)->removeFromParent();
+  if (_adRotator)
+    std::exchange(_adRotator, nullptr)->dispose();
+  destroy();
+}
+
+} // namespace shell

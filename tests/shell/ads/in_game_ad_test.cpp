@@ -1,0 +1,143 @@
+#include "runtime/display/picture.hpp"
+#include "shell/ads/ads_app.hpp"
+#include "support/archive.hpp"
+
+#include <fmt/core.h>
+
+namespace shell {
+namespace {
+
+using test::Settings;
+using test::Texts;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* SELECTOR = "/selector/ads/";
+
+/// A build whose advert selector offers three adverts, and whose package holds a feed of its own.
+class WithAdverts : public test::AdsApp {
+public:
+  explicit WithAdverts(Settings settings = {}) : AdsApp(std::move(settings)) {
+    const std::string picture = rt::Picture::compose({300, 250})->encodePng();
+    std::string feed;
+    for (const auto* id : {"1", "2", "3"}) {
+      answer(fmt::format("/{}.png", id), {picture});
+      feed += fmt::format(
+          R"(<advert id="{0}" imageUrl="{1}{0}.png" link="https://shop.example/{0}"/><other/>)", id, url());
+    }
+    answer(SELECTOR, {"<any>" + feed + "</any>"});
+    removeFile("ads");
+    replaceFile("ads/local.png", picture);
+    for (const auto* platform : {"googleplay", "ark"})
+      replaceFile(fmt::format("ads/adverts-{}.xml", platform),
+                  R"(<adverts><advert id="1" imageUrl="ads/local.png" link="a://b"/></adverts>)");
+  }
+
+  void showBox() {
+    command("qvShowAd", {100, 50});
+    wait(0.5);
+  }
+
+  /// The file name of the advert on the screen, or nothing.
+  std::string shown() const {
+    const auto advert = find({.className = "Advert"});
+    const auto picture = advert ? find({.className = "Bitmap"}, advert.get()) : nullptr;
+    return picture ? rt::split(picture->art(), "/").back() : "";
+  }
+
+  /// The data of each statistic of that number.
+  Texts statistics(const std::string& number) {
+    wait(0.1);
+    Texts found;
+    for (auto request : requests("/api/logStat"))
+      if (request.fields["stat"] == number)
+        found.push_back(request.fields["data"]);
+    return found;
+  }
+};
+
+TEST(AdvertBox, StepsRoundTheSelectorsFeedAndFollowsATap) {
+  WithAdverts app;
+  app.launch();
+  app.showBox();
+  EXPECT_EQ(app.requests(SELECTOR).at(0).target, "/selector/ads/?d=googleplay&g=brinmoor");
+  EXPECT_TRUE(app.stage().children().at(1)->asSprite()->contains(app.find({.className = "Advert"})));
+  Texts shown;
+  for (int step = 0; step < 4; ++step) {
+    shown.push_back(app.shown());
+    app.command("qvShowNextAd");
+  }
+  EXPECT_THAT(shown, ElementsAre("1.png", "2.png", "3.png", "1.png"));
+
+  app.tap({110, 60});
+  EXPECT_THAT(app.outbox().links, ElementsAre("https://shop.example/2"));
+  EXPECT_THAT(app.statistics("5"), ElementsAre("2"));
+  EXPECT_THAT(app.statistics("9"), SizeIs(1));
+
+  app.showBox();
+  EXPECT_THAT(app.findAll({.className = "Advert"}), SizeIs(1));
+  app.command("qvRemoveAd");
+  EXPECT_EQ(app.shown(), "");
+}
+
+TEST(AdvertBox, FallsBackOnThePackagedFeed) {
+  for (const test::LoopbackServer::Reply& reply :
+       {test::LoopbackServer::Reply{"", 500}, {"<adverts/>"}, {"<adverts><advert"}}) {
+    WithAdverts app;
+    app.answer(SELECTOR, reply);
+    app.launch();
+    app.showBox();
+    EXPECT_EQ(app.shown(), "local.png") << reply.body;
+
+    app.replaceFile("ads/adverts-googleplay.xml", "<adverts/>");
+    app.showBox();
+    app.command("qvShowNextAd");
+    EXPECT_EQ(app.shown(), "");
+    EXPECT_THAT(app.requests(SELECTOR), SizeIs(2));
+  }
+}
+
+TEST(AdvertBox, NeverAsksTheSelectorWhereTheStoreAllowsNoLinks) {
+  WithAdverts app(Settings{{"ctx", "ark"}});
+  app.launch();
+  app.showBox();
+  EXPECT_EQ(app.shown(), "local.png");
+  EXPECT_THAT(app.requests(SELECTOR), IsEmpty());
+}
+
+TEST(AdvertBox, IgnoresAFeedThatComesAfterItsShutDown) {
+  WithAdverts app;
+  app.launch();
+  app.command("qvShowAd", {0, 0});
+  app.command("qvRemoveAd");
+  EXPECT_THAT(app.statistics("9"), IsEmpty());
+  EXPECT_EQ(app.shown(), "");
+}
+
+TEST(AdvertBox, ScalesWithTheStageAndBySetting) {
+  WithAdverts app({{"stg", "noScaleForced"}, {"ads", "0.25"}});
+  app.launch();
+  app.stage().setWindowSize({2048, 1200});
+  app.showBox();
+  EXPECT_EQ(app.find({.className = "Advert"})->stageBounds(), (rt::Rect{200, 100, 150, 125}));
+}
+
+TEST(AdvertBox, HidesWithThePickerAndComesBackAStepFurther) {
+  WithAdverts app(Settings{{"mod", "multi"}});
+  app.replaceFile("combopicker.movie", test::zipOf({{"movie.xml", R"(<movie width="1024" height="600">
+    <group name="content_ad300x250_shelf" x="500" y="20" width="300" height="250"/>
+    <group name="btn_loadgame_game" y="400"><rect width="90" height="40"/></group></movie>)"}}));
+  app.start();
+  ASSERT_TRUE(app.waitUntil([&app] { return app.shown() == "1.png"; }));
+  EXPECT_EQ(app.requests(SELECTOR).at(0).fields.at("g"), "shelf");
+  app.tap({10, 410});
+  ASSERT_TRUE(app.waitForGame());
+  EXPECT_EQ(app.shown(), "");
+  app.command("qvRequestQuitGame");
+  app.wait(0.1);
+  EXPECT_EQ(app.shown(), "2.png");
+}
+
+} // namespace
+} // namespace shell
