@@ -12,6 +12,8 @@ namespace {
 
 constexpr SDL_Point SMALLEST_WINDOW{160, 100};
 constexpr Size ICON_SIZE{96, 96};
+/// From the corner of the screen, so as not to cover the main window.
+constexpr int UTILITY_WINDOW_INSET = 40;
 
 struct Key {
   SDL_Keycode symbol;
@@ -63,7 +65,7 @@ std::unique_ptr<Presenter> createPresenter(SDL_Window& window, RendererChoice re
 Window::Window(Ref<Stage> stage, const std::string& title, Kind kind, RendererChoice renderer)
     : _stage(std::move(stage)), _kind(kind), _size(_stage->windowSize()), _touch(*_stage) {
   const bool isMain = kind == Kind::Main;
-  const int place = isMain ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
+  const int place = isMain ? SDL_WINDOWPOS_CENTERED : UTILITY_WINDOW_INSET;
   const Uint32 flags =
       SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI | (isMain ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_UTILITY);
   _window =
