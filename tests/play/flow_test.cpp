@@ -1,3 +1,4 @@
+#include "play/hidden_object_solver.hpp"
 #include "play/player.hpp"
 #include "support/temp_dir.hpp"
 
@@ -21,6 +22,45 @@ TEST(Flow, BothModesLeadThroughDialogueAndTutorialToTheMap) {
     EXPECT_FALSE(player.shows({.art = "tut_stars"}));
     EXPECT_TRUE(player.shows({.text = "Mission: 1"}));
     EXPECT_EQ(player.mapPoints().size(), 5u);
+  }
+}
+
+void winPoint(Player& player, Mode mode, int point) {
+  const bool isMiniGame = player.savedGame(mode)["sceneInfo"][point - 1]["gameType"].toInt() >= 0;
+  player.openPoint(point);
+  if (isMiniGame)
+    player.winMiniGame();
+  else
+    test::HiddenObjectSolver(player).solve();
+  player.leaveSummary();
+}
+
+TEST(Flow, AFirstMissionIsWonOverFiveSittings) {
+  for (const Mode mode : {Mode::Casual, Mode::Normal}) {
+    const test::TempDir device;
+    std::vector<int> points;
+    {
+      Player player({.dataDir = device.path()});
+      player.reachMap(mode);
+      points = player.mapPoints();
+      player.tapButton("onNextMission");
+      EXPECT_TRUE(player.shows({.text = "Mission: 1"})) << "NEXT takes no tap before the target is reached";
+      player.tapButton("onMenu");
+    }
+    // Each sitting ends without a visit to the menu, as when the window is closed.
+    for (const int point : points) {
+      Player player({.seed = static_cast<std::uint64_t>(point), .dataDir = device.path()});
+      player.reachMap(mode);
+      ASSERT_EQ(player.mapPoints(), points);
+      winPoint(player, mode, point);
+    }
+
+    Player player({.dataDir = device.path()});
+    player.reachMap(mode);
+    player.tapButton("onNextMission");
+    player.dismissDialogue();
+    EXPECT_TRUE(player.shows({.text = "Mission: 2"}));
+    EXPECT_FALSE(player.shows({.art = "star"}));
   }
 }
 
