@@ -42,7 +42,8 @@ std::optional<std::string> AssetLibrary::getText(std::string_view name) const {
 }
 
 void AssetLibrary::startNext() {
-  rt::loadBytes(this, FileStorage::getFilePath(_remoteAssetQue.front().filePath), bound(&AssetLibrary::finish));
+  rt::loadBytes(this, FileStorage::getFilePath(_remoteAssetQue.front().filePath),
+                bound(&AssetLibrary::finish));
 }
 
 void AssetLibrary::finish(const rt::Result<rt::Bytes>& file) {
@@ -60,7 +61,8 @@ bool AssetLibrary::registerParts(const rt::Bytes& file) {
   try {
     package = rt::AssetPackage::parse(file);
   } catch (const rt::Error& error) {
-    rt::trace(fmt::format("{} is not a valid asset package: {}", _remoteAssetQue.front().filePath, error.what()));
+    rt::trace(
+        fmt::format("{} is not a valid asset package: {}", _remoteAssetQue.front().filePath, error.what()));
     return false;
   }
   for (const auto& part : package.parts()) {

@@ -55,12 +55,14 @@ MenuScreenManager::MenuScreenManager(rt::Xml gameData, std::string overlayName)
   // The containers between the overlay and its items take no input, or they would catch what an item lets
   // through.
   setMouseEnabled(false);
-  ActionManager::instance().registerAction(menuActionOf(_myName), {this, bound(&MenuScreenManager::renderMenu)}, 1);
+  ActionManager::instance().registerAction(menuActionOf(_myName),
+                                           {this, bound(&MenuScreenManager::renderMenu)}, 1);
 }
 
 void MenuScreenManager::renderMenu(const std::string& menuId) {
   const auto menus = _gameData.children("menu");
-  const auto found = std::ranges::find_if(menus, [&](const rt::Xml& menu) { return menu.find("id") == menuId; });
+  const auto found =
+      std::ranges::find_if(menus, [&](const rt::Xml& menu) { return menu.find("id") == menuId; });
   if (_currentMenu) {
     _currentMenu->dispose();
     removeChild(_currentMenu);

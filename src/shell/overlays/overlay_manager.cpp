@@ -1,13 +1,13 @@
 #include "shell/overlays/overlay_manager.hpp"
 
 #include "runtime/core/strings.hpp"
+#include "shell/ads/ad_managers.hpp"
+#include "shell/device/device_shared_object.hpp"
+#include "shell/host/app_controller.hpp"
 #include "shell/overlays/action_manager.hpp"
 #include "shell/overlays/xml_overlay.hpp"
-#include "shell/startup/qv_game_wrapper.hpp"
-#include "shell/device/device_shared_object.hpp"
 #include "shell/startup/debug_log.hpp"
-#include "shell/ads/ad_managers.hpp"
-#include "shell/host/app_controller.hpp"
+#include "shell/startup/qv_game_wrapper.hpp"
 
 namespace shell {
 namespace {
@@ -40,7 +40,8 @@ OverlayManager::OverlayManager() {
   actions.registerAction("closeOverlay", close, 1);
   actions.registerAction("close", close, 1);
   actions.registerAction("rewardedVideoFail", {this, [] { endVideo(&IRewardAdManager::videoFail); }}, 0);
-  actions.registerAction("rewardedVideoSuccess", {this, [] { endVideo(&IRewardAdManager::videoSuccess); }}, 0);
+  actions.registerAction("rewardedVideoSuccess", {this, [] { endVideo(&IRewardAdManager::videoSuccess); }},
+                         0);
 }
 
 void OverlayManager::registerOverlay(const std::string& entry) {

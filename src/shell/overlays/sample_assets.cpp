@@ -25,7 +25,8 @@ void layOut(rt::Sprite& sheet) {
 } // namespace
 
 void showSampleAssets(rt::Sprite& sheet) {
-  AssetLibrary::instance().loadAssetPackage(rt::descriptor().service("sampleAssets"), {sheet, [&sheet] { layOut(sheet); }});
+  AssetLibrary::instance().loadAssetPackage(rt::descriptor().service("sampleAssets"),
+                                            {sheet, [&sheet] { layOut(sheet); }});
 }
 
 } // namespace shell

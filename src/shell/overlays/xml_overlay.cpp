@@ -3,13 +3,13 @@
 #include "runtime/core/strings.hpp"
 #include "runtime/display/shape.hpp"
 #include "runtime/display/stage.hpp"
+#include "shell/device/device_shared_object.hpp"
+#include "shell/host/app_controller.hpp"
 #include "shell/overlays/asset_library.hpp"
 #include "shell/overlays/menu_screen.hpp"
 #include "shell/settings/game_config.hpp"
-#include "shell/startup/qv_game_wrapper.hpp"
-#include "shell/device/device_shared_object.hpp"
 #include "shell/startup/debug_log.hpp"
-#include "shell/host/app_controller.hpp"
+#include "shell/startup/qv_game_wrapper.hpp"
 
 #include <fmt/format.h>
 
@@ -113,7 +113,8 @@ void XMLOverlay::drawBackground() {
     return;
   const rt::Size frame = QVGameWrapper::instance().designFrame();
   _display->add<rt::Sprite>()->add<rt::Shape>(rt::Rect{0, 0, frame.width, frame.height},
-                                              type == "white" ? 0xFFFFFFU : 0x000000U, background.number("alpha"));
+                                              type == "white" ? 0xFFFFFFU : 0x000000U,
+                                              background.number("alpha"));
 }
 
 void XMLOverlay::placeMenus() {
@@ -129,7 +130,8 @@ std::string XMLOverlay::chooseMenu() const {
   if (rule.attribute("type") != "determinedByVariable")
     return _configData.attribute("defaultMenu", "root");
   auto* const store = DeviceSharedObject::instance();
-  const bool isSet = store && store->data()[GameConfig::replaceText(rule.attribute("varName"))] == rt::Value("true");
+  const bool isSet =
+      store && store->data()[GameConfig::replaceText(rule.attribute("varName"))] == rt::Value("true");
   return rule.attribute(isSet ? "ifTrue" : "ifFalse");
 }
 

@@ -3,11 +3,11 @@
 #include "runtime/loading/module.hpp"
 #include "shell/console/stage_button_adapter.hpp"
 #include "shell/device/file_storage.hpp"
+#include "shell/host/protocol.hpp"
+#include "shell/overlays/overlay_manager.hpp"
 #include "shell/picker/multi_app_controller.hpp"
 #include "shell/picker/start_game_command.hpp"
 #include "shell/startup/debug_log.hpp"
-#include "shell/overlays/overlay_manager.hpp"
-#include "shell/host/protocol.hpp"
 
 #include <fmt/core.h>
 
@@ -57,7 +57,8 @@ void MultiAppController::parseChild(const rt::Ref<rt::DisplayObject>& child, boo
     _playerName->useDeviceIdField(field);
   } else if (name.kind == "event" && name.subKind == "reportGameState" && !name.argument.empty()) {
     // An argument cannot hold the "_" of the state's real name.
-    OverlayManager::instance().checkOverlaysWithGameLocation(name.argument == "mainMenu" ? std::string(protocol::MAIN_MENU) : name.argument);
+    OverlayManager::instance().checkOverlaysWithGameLocation(
+        name.argument == "mainMenu" ? std::string(protocol::MAIN_MENU) : name.argument);
   } else if (name.kind == "content") {
     parseContent(*child, name);
   } else if (name.kind == "btn") {

@@ -2,8 +2,8 @@
 
 #include "runtime/core/strings.hpp"
 #include "shell/services/game_services_manager.hpp"
-#include "shell/startup/debug_log.hpp"
 #include "shell/settings/al_settings.hpp"
+#include "shell/startup/debug_log.hpp"
 
 #include <cmath>
 

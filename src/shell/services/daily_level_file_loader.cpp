@@ -44,15 +44,16 @@ void DailyLevelFileLoader::startDownload(const std::string& remotePath) {
     if (const double total = announced > 0 ? static_cast<double>(announced) : _entry.size; total > 0)
       _progress = std::min(1.0, static_cast<double>(loaded) / total);
   };
-  _request = rt::fetch(this, std::move(request), [this, localFile](const rt::Result<rt::HttpResponse>& response) {
-    try {
-      store(*localFile, *response);
-      _complete = true;
-      _progress = 1;
-    } catch (const rt::Error& error) {
-      fail(error.what());
-    }
-  });
+  _request =
+      rt::fetch(this, std::move(request), [this, localFile](const rt::Result<rt::HttpResponse>& response) {
+        try {
+          store(*localFile, *response);
+          _complete = true;
+          _progress = 1;
+        } catch (const rt::Error& error) {
+          fail(error.what());
+        }
+      });
 }
 
 void DailyLevelFileLoader::store(const rt::File& localFile, const rt::HttpResponse& response) const {

@@ -15,8 +15,8 @@ namespace shell {
 
 DailyLevelUpdater::DailyLevelUpdater(rt::Stage& stage, const std::string& gameName,
                                      std::function<void()> onComplete)
-    : _baseURL(QVGameDataAPI::url(fmt::format("daily_level/{}/", gameName))), _onComplete(std::move(onComplete)),
-      _ui(stage.add<DailyLevelUpdaterUI>()) {
+    : _baseURL(QVGameDataAPI::url(fmt::format("daily_level/{}/", gameName))),
+      _onComplete(std::move(onComplete)), _ui(stage.add<DailyLevelUpdaterUI>()) {
   listen(_ui, DailyLevelUpdaterUI::EVENT_SKIP, [this] { finish("Skipped"); });
   rt::fetch(this, rt::HttpRequest::get(_baseURL), bound(&DailyLevelUpdater::takeList));
 }
@@ -43,8 +43,8 @@ void DailyLevelUpdater::takeList(const rt::Result<rt::HttpResponse>& response) {
 
 void DailyLevelUpdater::startDownloads(const rt::HttpResponse& list) {
   for (const auto& file : rt::Xml::parse(list.body).children("file")) {
-    const DailyLevelFileLoader::Entry entry{file.attribute("name"), file.attribute("md5"), file.integer("size"),
-                                            list.trusted};
+    const DailyLevelFileLoader::Entry entry{file.attribute("name"), file.attribute("md5"),
+                                            file.integer("size"), list.trusted};
     if (DailyLevelFileLoader::storedVersion(entry.name) == entry.md5)
       continue;
     const std::string path = rt::replaceAll(rt::percentEncode(entry.name), "%2F", "/");

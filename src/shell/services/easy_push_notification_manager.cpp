@@ -1,8 +1,8 @@
 #include "shell/services/easy_push_notification_manager.hpp"
 
 #include "runtime/core/descriptor.hpp"
-#include "shell/startup/qv_game_wrapper.hpp"
 #include "shell/startup/debug_log.hpp"
+#include "shell/startup/qv_game_wrapper.hpp"
 #include "shell/store/app_context.hpp"
 
 #include <fmt/format.h>
@@ -46,7 +46,8 @@ EasyPushNotificationManager::EasyPushNotificationManager() {
 }
 
 /// A report's level is JSON.
-void EasyPushNotificationManager::onReport(std::string_view code, std::function<void(const rt::Value&)> handler) {
+void EasyPushNotificationManager::onReport(std::string_view code,
+                                           std::function<void(const rt::Value&)> handler) {
   _push.on(*this, code, [handler = std::move(handler)](const std::string& level) {
     handler(rt::Value::tryJson(level).value_or(rt::Value()));
   });

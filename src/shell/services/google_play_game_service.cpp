@@ -1,10 +1,10 @@
 #include "shell/services/google_play_game_service.hpp"
 
-#include "shell/services/game_services_manager.hpp"
-#include "shell/startup/qv_game_wrapper.hpp"
-#include "shell/startup/debug_log.hpp"
-#include "shell/settings/al_settings.hpp"
 #include "shell/host/protocol.hpp"
+#include "shell/services/game_services_manager.hpp"
+#include "shell/settings/al_settings.hpp"
+#include "shell/startup/debug_log.hpp"
+#include "shell/startup/qv_game_wrapper.hpp"
 
 #include <fmt/format.h>
 

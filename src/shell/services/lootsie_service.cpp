@@ -1,11 +1,11 @@
 #include "shell/services/lootsie_service.hpp"
 
 #include "runtime/display/input_events.hpp"
+#include "shell/host/protocol.hpp"
 #include "shell/services/game_services_manager.hpp"
 #include "shell/services/picture_button.hpp"
-#include "shell/startup/debug_log.hpp"
 #include "shell/settings/al_settings.hpp"
-#include "shell/host/protocol.hpp"
+#include "shell/startup/debug_log.hpp"
 
 #include <fmt/format.h>
 

@@ -8,9 +8,9 @@
 #include "runtime/loading/loader.hpp"
 #include "shell/console/command.hpp"
 #include "shell/services/qv_game_data_api.hpp"
-#include "shell/startup/qv_game_wrapper.hpp"
-#include "shell/startup/debug_log.hpp"
 #include "shell/settings/al_settings.hpp"
+#include "shell/startup/debug_log.hpp"
+#include "shell/startup/qv_game_wrapper.hpp"
 #include "shell/store/app_context.hpp"
 
 #include <fmt/format.h>
@@ -30,8 +30,8 @@ bool isCloseAddress(const std::string& location) {
 } // namespace
 
 rt::Ref<rt::TextField> makeStatusText(const rt::Rect& box) {
-  const auto status =
-      rt::make<rt::TextField>("", rt::TextFormat{.font = "Arial", .size = 14, .bold = true, .align = rt::Align::Center});
+  const auto status = rt::make<rt::TextField>(
+      "", rt::TextFormat{.font = "Arial", .size = 14, .bold = true, .align = rt::Align::Center});
   status->setPosition(box.topLeft());
   status->setSize(box.width, box.height);
   status->setSelectable(false);
@@ -42,7 +42,8 @@ MoreGamesShim::MoreGamesShim(const rt::Rect& rect, rt::Ref<ICommand> closeCmd, r
                              std::string gameId, const std::string& newBaseUrl)
     : _closeCmd(std::move(closeCmd)), _context(std::move(context)), _gameId(std::move(gameId)),
       _remoteURL(createUrl(*_context, newBaseUrl)) {
-  const rt::Rect area = QVGameWrapper::instance().renderMode == "gpu" ? rect.inflated(0, -_context->yOffset) : rect;
+  const rt::Rect area =
+      QVGameWrapper::instance().renderMode == "gpu" ? rect.inflated(0, -_context->yOffset) : rect;
   _webView = rt::make<rt::WebView>(area);
   add<rt::Shape>(area, PAGE_GREY);
   _txtStatus = addChild(makeStatusText({area.x, area.center().y, area.width, area.height / 2}));
@@ -50,7 +51,8 @@ MoreGamesShim::MoreGamesShim(const rt::Rect& rect, rt::Ref<ICommand> closeCmd, r
 }
 
 std::string MoreGamesShim::createUrl(const AppContext& context, const std::string& newBaseUrl) const {
-  std::string path = fmt::format("v/{}/{}/{}/", VERSION, context.getPlatformName(), rt::percentEncode(_gameId));
+  std::string path =
+      fmt::format("v/{}/{}/{}/", VERSION, context.getPlatformName(), rt::percentEncode(_gameId));
   if (context.developer && *context.developer != "default")
     path += rt::percentEncode(*context.developer) + "/";
   const std::string url = rt::joinUrl(newBaseUrl.empty() ? context.moreGamesBaseURL : newBaseUrl, path);
@@ -92,7 +94,8 @@ void MoreGamesShim::onComplete() {
 void MoreGamesShim::onError() {
   _hadError = true;
   textDebug("load error on more games page.");
-  _txtStatus->setText("This feature requires an internet connection.\nPlease use your back button to return to the game.");
+  _txtStatus->setText(
+      "This feature requires an internet connection.\nPlease use your back button to return to the game.");
   listen(this, rt::PointerEvent::CLICK, &MoreGamesShim::close);
 }
 

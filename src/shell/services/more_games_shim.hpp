@@ -19,8 +19,8 @@ public:
   static constexpr int VERSION = 2;
 
   /// An empty `newBaseUrl` stands for the context's own.
-  MoreGamesShim(const rt::Rect& rect, rt::Ref<ICommand> closeCmd, rt::Ref<AppContext> context, std::string gameId,
-                const std::string& newBaseUrl);
+  MoreGamesShim(const rt::Rect& rect, rt::Ref<ICommand> closeCmd, rt::Ref<AppContext> context,
+                std::string gameId, const std::string& newBaseUrl);
 
   /// Empty when the build has no catalogue.
   std::string createUrl(const AppContext& context, const std::string& newBaseUrl) const;

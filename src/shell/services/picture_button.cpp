@@ -40,7 +40,8 @@ void PictureButton::followGameState(std::string_view gameState) {
 StoreButton::StoreButton(const std::string& fileName)
     : PictureButton(fileName),
       _storeText(add<rt::TextField>(
-          "", rt::TextFormat{.font = "Cooper Black", .size = 20, .color = 0xFFFFFF, .align = rt::Align::Center})) {
+          "", rt::TextFormat{
+                  .font = "Cooper Black", .size = 20, .color = 0xFFFFFF, .align = rt::Align::Center})) {
   _storeText->setPosition(BADGE.topLeft());
   _storeText->setSize(BADGE.width, BADGE.height);
   _storeText->setSelectable(false);

@@ -2,12 +2,12 @@
 
 #include "runtime/display/input_events.hpp"
 #include "runtime/display/stage.hpp"
+#include "shell/host/protocol.hpp"
 #include "shell/overlays/action_manager.hpp"
 #include "shell/overlays/overlay_manager.hpp"
 #include "shell/services/picture_button.hpp"
-#include "shell/startup/debug_log.hpp"
 #include "shell/settings/al_settings.hpp"
-#include "shell/host/protocol.hpp"
+#include "shell/startup/debug_log.hpp"
 
 #include <fmt/format.h>
 

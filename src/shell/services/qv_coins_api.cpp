@@ -15,7 +15,9 @@ namespace {
 constexpr const char* GAME_ID = "1";
 
 APICall::Callback traceError(std::string_view prefix = "[APICall] Error") {
-  return [prefix](const rt::Value& failure) { rt::trace(fmt::format("{} {}", prefix, failure["error"].toText())); };
+  return [prefix](const rt::Value& failure) {
+    rt::trace(fmt::format("{} {}", prefix, failure["error"].toText()));
+  };
 }
 
 rt::Fields transferOf(const std::string& currency, int amount, const std::string& reason,
@@ -57,13 +59,15 @@ void QVCoinsAPI::getCurrencySchemas() {
 }
 
 void QVCoinsAPI::grantCurrency(const std::string& currency, int amount, const std::string& reason,
-                               const std::string& trigger, Callback successCallback, Callback failedCallback) {
+                               const std::string& trigger, Callback successCallback,
+                               Callback failedCallback) {
   transfer("grantCurrency", transferOf(currency, amount, reason, trigger), std::move(successCallback),
            std::move(failedCallback));
 }
 
 void QVCoinsAPI::spendCurrency(const std::string& currency, int amount, const std::string& reason,
-                               const std::string& trigger, Callback successCallback, Callback failedCallback) {
+                               const std::string& trigger, Callback successCallback,
+                               Callback failedCallback) {
   transfer("spendCurrency", transferOf(currency, amount, reason, trigger), std::move(successCallback),
            std::move(failedCallback));
 }
@@ -98,10 +102,12 @@ void QVCoinsAPI::call(std::string name, rt::Fields arguments, Callback onSuccess
       .send(*this);
 }
 
-void QVCoinsAPI::callAsUser(std::string name, const rt::Fields& arguments, Callback onSuccess, Callback onError) {
+void QVCoinsAPI::callAsUser(std::string name, const rt::Fields& arguments, Callback onSuccess,
+                            Callback onError) {
   if (!_loggedIn)
     return;
-  rt::Fields fields{{"device", _userObject["device_id"].toText()}, {"auth", _userObject["auth_hash"].toText()}};
+  rt::Fields fields{{"device", _userObject["device_id"].toText()},
+                    {"auth", _userObject["auth_hash"].toText()}};
   fields.insert(fields.end(), arguments.begin(), arguments.end());
   call(std::move(name), std::move(fields), std::move(onSuccess), std::move(onError));
 }

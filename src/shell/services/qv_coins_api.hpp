@@ -51,7 +51,8 @@ private:
 
   void call(std::string name, rt::Fields arguments, Callback onSuccess, Callback onError);
   void callAsUser(std::string name, const rt::Fields& arguments, Callback onSuccess, Callback onError);
-  void transfer(std::string name, const rt::Fields& arguments, Callback successCallback, Callback failedCallback);
+  void transfer(std::string name, const rt::Fields& arguments, Callback successCallback,
+                Callback failedCallback);
 
   void takeLogin(const rt::Value& reply);
   void takeBalance(const rt::Value& list);

@@ -7,13 +7,13 @@
 #include "runtime/io/url.hpp"
 #include "runtime/loading/movie.hpp"
 #include "runtime/platform/application.hpp"
+#include "shell/console/stage_button_adapter.hpp"
+#include "shell/device/file_storage.hpp"
 #include "shell/services/picture_button.hpp"
 #include "shell/services/tracking_manager.hpp"
-#include "shell/device/file_storage.hpp"
-#include "shell/startup/qv_game_wrapper.hpp"
-#include "shell/startup/debug_log.hpp"
 #include "shell/settings/al_settings.hpp"
-#include "shell/console/stage_button_adapter.hpp"
+#include "shell/startup/debug_log.hpp"
+#include "shell/startup/qv_game_wrapper.hpp"
 
 #include <fmt/format.h>
 
@@ -38,7 +38,8 @@ void track(const std::string& event) {
 }
 
 void setGameInput(bool enabled) {
-  textDebug(enabled ? "RetentionManager: resuming the game's input" : "RetentionManager: stopping the game's input");
+  textDebug(enabled ? "RetentionManager: resuming the game's input"
+                    : "RetentionManager: stopping the game's input");
   QVGameWrapper::instance().setGameTouchable(enabled);
 }
 
@@ -85,11 +86,13 @@ void RetentionManager::receiveGameState(std::string_view gameState) {
 
 void RetentionManager::sendEmail(Source fromSource) {
   textDebug("RetentionManager: Opening Email");
-  const std::string subject = fmt::format("Newsletter Sign Up From {} {}", fromSource == Source::Menu ? '-' : ':',
-                                          subSetting("name").value_or("game"));
+  const std::string subject =
+      fmt::format("Newsletter Sign Up From {} {}", fromSource == Source::Menu ? '-' : ':',
+                  subSetting("name").value_or("game"));
   const std::string body = MESSAGE_BODY + rt::descriptor().service("privacyPolicy");
   const std::string list = subSetting("list").value_or(rt::descriptor().service("newsletterList"));
-  rt::application().openLink(fmt::format("mailto:{}?{}", list, rt::encodeForm({{"subject", subject}, {"body", body}})));
+  rt::application().openLink(
+      fmt::format("mailto:{}?{}", list, rt::encodeForm({{"subject", subject}, {"body", body}})));
   textDebug("RetentionManager: Email should have opened");
 }
 
@@ -114,9 +117,11 @@ void RetentionManager::bindButtons(const rt::Sprite& container) {
     bindButtons(*first);
   for (const auto& child : children) {
     if (child->name() == "btn_signUp")
-      StageButtonAdapter(child, std::make_shared<InlineCommand>("userSignUp", &RetentionManager::signUp, this));
+      StageButtonAdapter(child,
+                         std::make_shared<InlineCommand>("userSignUp", &RetentionManager::signUp, this));
     else if (child->name() == "btn_noThanks")
-      StageButtonAdapter(child, std::make_shared<InlineCommand>("userNoThanks", &RetentionManager::decline, this));
+      StageButtonAdapter(child,
+                         std::make_shared<InlineCommand>("userNoThanks", &RetentionManager::decline, this));
   }
 }
 

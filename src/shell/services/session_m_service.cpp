@@ -1,13 +1,13 @@
 #include "shell/services/session_m_service.hpp"
 
 #include "runtime/display/input_events.hpp"
+#include "shell/ads/ad_managers.hpp"
+#include "shell/host/protocol.hpp"
 #include "shell/services/game_services_manager.hpp"
 #include "shell/services/picture_button.hpp"
-#include "shell/startup/qv_game_wrapper.hpp"
-#include "shell/startup/debug_log.hpp"
-#include "shell/ads/ad_managers.hpp"
 #include "shell/settings/al_settings.hpp"
-#include "shell/host/protocol.hpp"
+#include "shell/startup/debug_log.hpp"
+#include "shell/startup/qv_game_wrapper.hpp"
 
 #include <fmt/format.h>
 

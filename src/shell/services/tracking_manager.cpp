@@ -1,7 +1,7 @@
 #include "shell/services/tracking_manager.hpp"
 
-#include "shell/startup/debug_log.hpp"
 #include "shell/settings/al_settings.hpp"
+#include "shell/startup/debug_log.hpp"
 
 #include <fmt/format.h>
 

@@ -14,7 +14,8 @@ class IURLHandler;
 class WebViewReviews final : public rt::Object {
 public:
   /// Starts loading at once; the page shows when it has loaded, unless it is hidden by then.
-  WebViewReviews(rt::Stage& stage, const rt::Rect& rect, rt::Ref<IURLHandler> urlHandler, std::string remoteURL);
+  WebViewReviews(rt::Stage& stage, const rt::Rect& rect, rt::Ref<IURLHandler> urlHandler,
+                 std::string remoteURL);
 
   void show();
   void hide();

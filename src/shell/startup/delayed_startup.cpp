@@ -2,23 +2,23 @@
 #include "runtime/display/stage.hpp"
 #include "runtime/platform/application.hpp"
 #include "shell/device/referral_extension.hpp"
+#include "shell/device/zudi.hpp"
 #include "shell/host/single_app_controller.hpp"
+#include "shell/overlays/overlay_manager.hpp"
 #include "shell/picker/multi_app_controller.hpp"
+#include "shell/services/amazon_game_circle_service.hpp"
+#include "shell/services/easy_push_notification_manager.hpp"
+#include "shell/services/game_services_manager.hpp"
+#include "shell/services/google_play_game_service.hpp"
+#include "shell/services/lootsie_service.hpp"
+#include "shell/services/quick_launch_manager.hpp"
+#include "shell/services/qv_game_data_api.hpp"
+#include "shell/services/session_m_service.hpp"
 #include "shell/settings/al_settings.hpp"
 #include "shell/settings/game_config.hpp"
 #include "shell/startup/device_store_outcomes.hpp"
 #include "shell/startup/platform_extensions.hpp"
 #include "shell/startup/qv_game_wrapper.hpp"
-#include "shell/services/qv_game_data_api.hpp"
-#include "shell/overlays/overlay_manager.hpp"
-#include "shell/services/quick_launch_manager.hpp"
-#include "shell/services/easy_push_notification_manager.hpp"
-#include "shell/services/game_services_manager.hpp"
-#include "shell/services/lootsie_service.hpp"
-#include "shell/services/session_m_service.hpp"
-#include "shell/services/google_play_game_service.hpp"
-#include "shell/services/amazon_game_circle_service.hpp"
-#include "shell/device/zudi.hpp"
 
 #include <fmt/core.h>
 
@@ -129,7 +129,8 @@ void QVGameWrapper::stageResize() {
 }
 
 void QVGameWrapper::setupStatistics() {
-  QVGameDataAPI::instance().init(ALSettings::applicationId(), ReferralExtension::getDeviceID(), ctx->getPlatformName(), ALSettings::is("mod", "multi"));
+  QVGameDataAPI::instance().init(ALSettings::applicationId(), ReferralExtension::getDeviceID(),
+                                 ctx->getPlatformName(), ALSettings::is("mod", "multi"));
   QVGameDataAPI::instance().logStat(QVGameDataAPI::STAT_DEVICE_ID, ZUDI::getZUDI());
 }
 
@@ -139,7 +140,7 @@ void QVGameWrapper::setupOverlays() {
     return;
   }
   for (const std::string& entry : ALSettings::getList("ovr"))
- OverlayManager::instance().registerOverlay(entry);
+    OverlayManager::instance().registerOverlay(entry);
 }
 
 void QVGameWrapper::createAppController() {
@@ -153,11 +154,19 @@ void QVGameWrapper::createAppController() {
 
 void QVGameWrapper::setupGameServices() {
   appController->gameWrapper().gameServicesAPI = rt::make<GameServicesManager>();
-// Each provider joins the hub, which keeps it.
-if (ALSettings::has("lts")) rt::make<LootsieService>();
-try { if (ALSettings::has("sem")) rt::make<SessionMService>(); } catch (const std::exception&) { textDebug("Error creating SessionMService"); }
-if (ALSettings::has("goo")) rt::make<GooglePlayGameService>();
-if (ALSettings::has("agc")) rt::make<AmazonGameCircleService>();
+  // Each provider joins the hub, which keeps it.
+  if (ALSettings::has("lts"))
+    rt::make<LootsieService>();
+  try {
+    if (ALSettings::has("sem"))
+      rt::make<SessionMService>();
+  } catch (const std::exception&) {
+    textDebug("Error creating SessionMService");
+  }
+  if (ALSettings::has("goo"))
+    rt::make<GooglePlayGameService>();
+  if (ALSettings::has("agc"))
+    rt::make<AmazonGameCircleService>();
 }
 
 void QVGameWrapper::startNotificationPolls() {

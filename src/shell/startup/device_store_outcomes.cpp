@@ -2,9 +2,9 @@
 
 #include "shell/device/device_shared_object.hpp"
 #include "shell/host/game_wrapper.hpp"
+#include "shell/overlays/overlay_manager.hpp"
 #include "shell/settings/al_settings.hpp"
 #include "shell/startup/debug_log.hpp"
-#include "shell/overlays/overlay_manager.hpp"
 
 namespace shell {
 namespace {

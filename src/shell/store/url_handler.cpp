@@ -3,8 +3,8 @@
 #include "runtime/platform/application.hpp"
 #include "shell/device/android_os.hpp"
 #include "shell/device/wrapper_tools.hpp"
-#include "shell/startup/debug_log.hpp"
 #include "shell/services/qv_game_data_api.hpp"
+#include "shell/startup/debug_log.hpp"
 
 namespace shell {
 namespace {

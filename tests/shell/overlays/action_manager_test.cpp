@@ -29,8 +29,9 @@ TEST_F(Actions, RunInOrderAndSkipWhatCannotBeHandled) {
   _actions.registerAction("go", handler("go"));
   _actions.doAction("set,a, b;Go; go;;set,a;go");
   EXPECT_THAT(_calls, ElementsAre(R"(set["a"," b"])", "go[]"));
-  EXPECT_THAT(_app.outbox().log, ElementsAre("Unhandled action: Go", "Unhandled action:  go", "Unhandled action: ",
-                                             "The action set takes 2 arguments, not 1"));
+  EXPECT_THAT(_app.outbox().log,
+              ElementsAre("Unhandled action: Go", "Unhandled action:  go",
+                          "Unhandled action: ", "The action set takes 2 arguments, not 1"));
 }
 
 TEST_F(Actions, UnregisteringRemovesOneOccurrenceAndTheDefaultGetsTheWholeText) {

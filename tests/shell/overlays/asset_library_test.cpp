@@ -28,17 +28,18 @@ TEST(AssetLibrary, TheQueueMovesOnWhateverAFileOrACallbackDoes) {
   library.loadAssetPackage("missing.pak", note("missing loaded"));
   library.loadAssetPackage("junk.pak", note("junk loaded"), note("junk failed"));
   library.loadAssetPackage("notifyDynamic.pak", {app.stage(), [&] {
-    library.loadAssetPackage("../outside.pak", {}, note("latecomer failed"));
-    throw rt::Error("The callback fell over.");
-  }});
+                                                   library.loadAssetPackage("../outside.pak", {},
+                                                                            note("latecomer failed"));
+                                                   throw rt::Error("The callback fell over.");
+                                                 }});
   library.loadAssetPackage("quickLaunch.pak", note("quickLaunch loaded"));
   app.wait(1);
 
   EXPECT_THAT(outcomes, ElementsAre("junk failed", "quickLaunch loaded", "latecomer failed"));
   EXPECT_THAT(app.outbox().errors, ElementsAre(HasSubstr("The callback fell over.")));
-  EXPECT_THAT(library.getAssetList(),
-              ElementsAre("smallSmoke.png", "smallHappy.png", "smallSad.png", "closeButton.png", "notifyDynamic.xml",
-                          "quickLaunch.xml", "smallHappy.png", "smallSad.png", "smallSmoke.png"));
+  EXPECT_THAT(library.getAssetList(), ElementsAre("smallSmoke.png", "smallHappy.png", "smallSad.png",
+                                                  "closeButton.png", "notifyDynamic.xml", "quickLaunch.xml",
+                                                  "smallHappy.png", "smallSad.png", "smallSmoke.png"));
 }
 
 TEST(AssetLibrary, AStoredCopyWinsAndItsPartsReplaceEarlierOnes) {
@@ -70,7 +71,8 @@ TEST(AssetLibrary, APackageFromTheWebIsLaidOutInRows) {
   std::vector<rt::Point> places;
   for (const auto& picture : app.stage().children())
     places.push_back(picture->position());
-  EXPECT_THAT(places, ElementsAre(rt::Point{0, 0}, rt::Point{319, 0}, rt::Point{0, 120}, rt::Point{103, 120}));
+  EXPECT_THAT(places,
+              ElementsAre(rt::Point{0, 0}, rt::Point{319, 0}, rt::Point{0, 120}, rt::Point{103, 120}));
 }
 
 } // namespace

@@ -18,7 +18,8 @@ constexpr rt::Size PORTRAIT{600, 1024};
 /// The shell with the overlays of a setting, at the main menu.
 class OverlayShell : public test::HostedGame {
 public:
-  explicit OverlayShell(const std::string& overlays, test::Setup setup = {}, const std::string& ownDefinition = "")
+  explicit OverlayShell(const std::string& overlays, test::Setup setup = {},
+                        const std::string& ownDefinition = "")
       : HostedGame(with(overlays, std::move(setup))) {
     if (!ownDefinition.empty())
       rt::File(rt::Folder::Storage, "own.pak").write(test::zipOf({{"own.xml", ownDefinition}}));

@@ -66,8 +66,12 @@ TEST_F(DailyUpdate, FetchesWhatChangedAndKeepsTheOldCopyOfWhatFails) {
 
   expectEnded();
   EXPECT_TRUE(_app.logged("Need to update 5 files"));
-  for (const auto& [name, content] : rt::Fields{{"same", "old"}, {"changed", "new"}, {"changed.md5", "v2"}, {"failing", "old"},
-        {"failing.md5", "v1"}, {"levels/day 1?", "new"}})
+  for (const auto& [name, content] : rt::Fields{{"same", "old"},
+                                                {"changed", "new"},
+                                                {"changed.md5", "v2"},
+                                                {"failing", "old"},
+                                                {"failing.md5", "v1"},
+                                                {"levels/day 1?", "new"}})
     EXPECT_EQ(stored(name).read(), content) << name;
   EXPECT_FALSE(stored("blocked.md5").exists());
   EXPECT_FALSE(stored("untagged").exists());
@@ -95,7 +99,8 @@ TEST_F(DailyUpdate, AModuleMustMatchItsChecksumAndComeFromATrustedList) {
 
 TEST_F(DailyUpdate, AListThatIsMissingGarbledOrEmptyEndsTheRun) {
   int runs = 0;
-  for (const test::LoopbackServer::Reply& reply : {test::LoopbackServer::Reply{"", 404}, {"<files><file"}, {"<files/>"}}) {
+  for (const test::LoopbackServer::Reply& reply :
+       {test::LoopbackServer::Reply{"", 404}, {"<files><file"}, {"<files/>"}}) {
     _server.answer(FOLDER, reply);
     update();
     expectEnded(++runs);
@@ -126,9 +131,11 @@ TEST_F(DailyUpdate, TheBarShowsTheShareDoneAndSkipKeepsOnlyFinishedFiles) {
 TEST(DailyPicker, TheDownloadedPickerIsTheOneThatIsLoaded) {
   test::LoopbackServer server;
   server.answer(FOLDER, {"<list><file name='combopicker.movie' md5='tuesday'/></list>"});
-  server.answer(FOLDER + "combopicker.movie",
-                {test::zipOf({{"movie.xml", "<movie width='1024' height='600'><text text='Tuesday'/></movie>"}})});
-  test::HostedGame app({.settings = {{"mod", "multi"}, {"dup", ""}}, .services = {{"gameData", server.url()}}});
+  server.answer(
+      FOLDER + "combopicker.movie",
+      {test::zipOf({{"movie.xml", "<movie width='1024' height='600'><text text='Tuesday'/></movie>"}})});
+  test::HostedGame app(
+      {.settings = {{"mod", "multi"}, {"dup", ""}}, .services = {{"gameData", server.url()}}});
   app.start();
   EXPECT_TRUE(app.waitFor({.text = "Tuesday"}));
   EXPECT_FALSE(app.shows({.className = "DailyLevelUpdaterUI"}));

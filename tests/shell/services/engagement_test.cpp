@@ -24,16 +24,18 @@ bool showOffer() {
 }
 
 TEST(Newsletter, TheMenuButtonComesAndGoesAndOpensAPreparedMessage) {
-  test::HostedGame app({.settings = {{"eml", "yLocation,120;showEmailAd,false"}, {"stg", "noScaleForced"}},
-                        .services = {{"newsletterList", "news@example.org"}, {"privacyPolicy", "https://example.org/p"}},
-                        .frame = {2048, 1200}});
+  test::HostedGame app(
+      {.settings = {{"eml", "yLocation,120;showEmailAd,false"}, {"stg", "noScaleForced"}},
+       .services = {{"newsletterList", "news@example.org"}, {"privacyPolicy", "https://example.org/p"}},
+       .frame = {2048, 1200}});
   app.launch();
   EXPECT_FALSE(showOffer());
   app.call("reportGameState", {"main_menu"});
   EXPECT_EQ(app.find(EMAIL_BUTTON)->stageBounds(), (rt::Rect{0, 240, 176, 176}));
   app.tapOn(EMAIL_BUTTON);
   const std::string link = app.outbox().links.at(0);
-  EXPECT_THAT(link, StartsWith("mailto:news@example.org?subject=Newsletter%20Sign%20Up%20From%20-%20game&body="));
+  EXPECT_THAT(link,
+              StartsWith("mailto:news@example.org?subject=Newsletter%20Sign%20Up%20From%20-%20game&body="));
   EXPECT_THAT(rt::percentDecode(link), EndsWith("information.\nhttps://example.org/p"));
   app.call("reportGameState", {"more_games"});
   EXPECT_FALSE(app.shows(EMAIL_BUTTON));
@@ -41,7 +43,8 @@ TEST(Newsletter, TheMenuButtonComesAndGoesAndOpensAPreparedMessage) {
 
 TEST(Newsletter, TheOfferCoversTheGameUntilOneOfItsButtonsIsTapped) {
   for (const rt::Size frame : {rt::Size{1024, 600}, {600, 1024}}) {
-    test::HostedGame app({.settings = {{"eml", "name,reef;list,own@example.org"}, {"flr", "key"}}, .frame = frame});
+    test::HostedGame app(
+        {.settings = {{"eml", "name,reef;list,own@example.org"}, {"flr", "key"}}, .frame = frame});
     app.installExtension(FLURRY);
     app.launch();
     EXPECT_TRUE(showOffer() && showOffer());
@@ -56,8 +59,9 @@ TEST(Newsletter, TheOfferCoversTheGameUntilOneOfItsButtonsIsTapped) {
     EXPECT_TRUE(showOffer());
     app.tapOn({.text = "Sign me up"});
     EXPECT_FALSE(offers[0]->stage());
-    EXPECT_THAT(app.outbox().links, ElementsAre(StartsWith(
-        "mailto:own@example.org?subject=Newsletter%20Sign%20Up%20From%20%3A%20reef&")));
+    EXPECT_THAT(app.outbox().links,
+                ElementsAre(StartsWith(
+                    "mailto:own@example.org?subject=Newsletter%20Sign%20Up%20From%20%3A%20reef&")));
     EXPECT_THAT(app.callsTo(FLURRY, "logEvent"),
                 ElementsAre(rt::List{"EmailCancelledFromAd"}, rt::List{"EmailOpenedFromAd"}));
   }
@@ -95,7 +99,8 @@ TEST(Tracking, EventsReachBothTrackersAndTheKeysStayOutOfTheLog) {
 
 TEST(Tracking, ATrackerThatFailsToStartStaysOff) {
   test::HostedGame app({.settings = {{"ana", "id"}, {"flr", "key"}, {"dbg", "logcat"}}});
-  rt::Extension::install(FLURRY, [](const std::string&, const rt::List&) -> rt::Value { throw rt::Error("No."); });
+  rt::Extension::install(FLURRY,
+                         [](const std::string&, const rt::List&) -> rt::Value { throw rt::Error("No."); });
   app.launch();
   app.deactivate();
   EXPECT_TRUE(app.logged("Problem setting up flurry."));
@@ -105,7 +110,8 @@ TEST(Tracking, ATrackerThatFailsToStartStaysOff) {
 TEST(Push, OpensTheLinkOfANotificationThatThePlayerAnswered) {
   constexpr auto PUSH = "platform.push";
   for (const bool available : {true, false}) {
-    test::HostedGame app({.settings = {{"dbg", "logcat"}}, .services = {{"pushApplicationId", "id"}, {"pushSender", "12"}}});
+    test::HostedGame app(
+        {.settings = {{"dbg", "logcat"}}, .services = {{"pushApplicationId", "id"}, {"pushSender", "12"}}});
     app.installExtension(PUSH, {{"areNotificationsAvailable", available}});
     app.launch();
     app.emit(PUSH, "tokenRegistered", R"("secret")");
@@ -128,7 +134,8 @@ TEST(QuickLaunch, ItsOverlayDisplacesTheOthersAndBothItAndTheButtonOpenTheSettin
   constexpr auto LOCK_SCREEN = "platform.lockScreen";
   const test::Query button{.art = "shell/lockscreen.png"};
   for (const rt::Size frame : {rt::Size{1024, 600}, {600, 1024}}) {
-    test::HostedGame app({.settings = {{"qui", "true"}, {"ovr", "notifyDynamic;quickLaunch"}}, .frame = frame});
+    test::HostedGame app(
+        {.settings = {{"qui", "true"}, {"ovr", "notifyDynamic;quickLaunch"}}, .frame = frame});
     app.installExtension(LOCK_SCREEN);
     app.launch();
     app.wait(0.5);
@@ -146,7 +153,8 @@ TEST(QuickLaunch, ItsOverlayDisplacesTheOthersAndBothItAndTheButtonOpenTheSettin
 
 TEST(Sharing, APictureIsWrittenOverTheLastAndSharedWithTheStoreLink) {
   constexpr auto SHARE = "platform.share";
-  test::HostedGame app({.settings = {{"ctx", "amazon"}}, .services = {{"googlePlayStore", "https://store.example"}}});
+  test::HostedGame app(
+      {.settings = {{"ctx", "amazon"}}, .services = {{"googlePlayStore", "https://store.example"}}});
   app.installExtension(SHARE);
   app.launch();
   const rt::File file(rt::Folder::Documents, "image_for_share.jpg");

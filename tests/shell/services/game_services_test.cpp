@@ -62,8 +62,11 @@ TEST(GameServicesHub, AsksEveryProviderEvenAfterAYes) {
 }
 
 TEST(GameServicesHub, MissingOrFailingExtensionsStopNothing) {
-  test::HostedGame app({.settings = {{"ctx", "amazon"}, {"dbg", "logcat"}, {"lts", ""}, {"sem", ""}, {"goo", ""}, {"agc", ""}}});
-  rt::Extension::install(SESSION_M, [](const std::string&, const rt::List&) -> rt::Value { throw rt::Error("No."); });
+  test::HostedGame app(
+      {.settings = {
+           {"ctx", "amazon"}, {"dbg", "logcat"}, {"lts", ""}, {"sem", ""}, {"goo", ""}, {"agc", ""}}});
+  rt::Extension::install(SESSION_M,
+                         [](const std::string&, const rt::List&) -> rt::Value { throw rt::Error("No."); });
   app.launch();
   app.call("reportGameState", {"level_end"});
   app.call("displayScoreboard", {"best"});
@@ -82,8 +85,9 @@ TEST_F(Provider, LootsieAwardsLevelEndsAndResetsItsBadgeAtTheMenu) {
   report("main_menu");
   _app->tapOn({.className = "TextField", .text = "1"});
   EXPECT_TRUE(_app->shows({.text = "0"}));
-  EXPECT_THAT(calls(), ElementsAre(R"(initFunctionKey["key"])", R"(showAchievementFunctionKey["level_end",""])",
-                                   R"(showAchievementFunctionKey["levelComplete",""])", "showWebViewFunctionKey[]"));
+  EXPECT_THAT(calls(),
+              ElementsAre(R"(initFunctionKey["key"])", R"(showAchievementFunctionKey["level_end",""])",
+                          R"(showAchievementFunctionKey["levelComplete",""])", "showWebViewFunctionKey[]"));
   report("playing");
   EXPECT_FALSE(_app->shows({.className = "StoreButton"}));
   report("main_menu");
@@ -91,7 +95,8 @@ TEST_F(Provider, LootsieAwardsLevelEndsAndResetsItsBadgeAtTheMenu) {
 }
 
 TEST_F(Provider, LootsieAwardsTimePlayed) {
-  for (const auto& [timer, awards] : {std::pair{"", 1U}, {"timer,0", 1U}, {"timer,-5", 1U}, {"timer,soon", 1U}, {"timer,60000ms", 2U}}) {
+  for (const auto& [timer, awards] :
+       {std::pair{"", 1U}, {"timer,0", 1U}, {"timer,-5", 1U}, {"timer,soon", 1U}, {"timer,60000ms", 2U}}) {
     launch("lts", timer, LOOTSIE);
     calls();
     _app->wait(121);
@@ -110,8 +115,11 @@ TEST_F(Provider, LootsieAwardsTimePlayed) {
 }
 
 TEST_F(Provider, SessionMGivesUpOnAPlayerWhoKeepsDismissingRewards) {
-  _answers = {{"isSupported", true}, {"getSDKVersion", "1"}, {"shouldDisplayBadge", true},
-              {"getUnclaimedAchievement", "gold"}, {"getUser", rt::Record{{"unclaimedAchievementCount", 4}}}};
+  _answers = {{"isSupported", true},
+              {"getSDKVersion", "1"},
+              {"shouldDisplayBadge", true},
+              {"getUnclaimedAchievement", "gold"},
+              {"getUser", rt::Record{{"unclaimedAchievementCount", 4}}}};
   launch("sem", "app", SESSION_M);
   auto& hub = GameServicesManager::instance();
   const auto dismiss = [&](int times) {
@@ -165,7 +173,8 @@ TEST_F(Provider, GooglePlayMapsNamesAndRecoversFromAFailedSignIn) {
   _app->call("submitScore", {"best", 2.5, "extra"});
   _app->call("grantAchievement", {"first win"});
   _app->command("qvShowLeaderBoard", {"unmapped"});
-  EXPECT_THAT(calls(), ElementsAre(R"(submitScore["B1",2.5])", R"(unlockAchievement["A1"])", "showLeaderboard[null]"));
+  EXPECT_THAT(calls(),
+              ElementsAre(R"(submitScore["B1",2.5])", R"(unlockAchievement["A1"])", "showLeaderboard[null]"));
   _app->emit(GOOGLE, "submitScoreFailed");
   EXPECT_TRUE(_app->logged("qvScoreSubmitFailed"));
 }
@@ -176,8 +185,9 @@ TEST_F(Provider, GameCircleTakesItsFeaturesFromTheSettingAndIdsUnchanged) {
   _app->call("grantAchievement", {"a"});
   _app->call("displayScoreboard", {"best"});
   _app->call("showAchievements");
-  EXPECT_THAT(calls(), ElementsAre(R"(create["Achievements","Leaderboards"])", R"(submitScore["best",12])",
-                                   R"(updateAchievement["a",100])", "showLeaderboards[]", "showAchievements[]"));
+  EXPECT_THAT(calls(),
+              ElementsAre(R"(create["Achievements","Leaderboards"])", R"(submitScore["best",12])",
+                          R"(updateAchievement["a",100])", "showLeaderboards[]", "showAchievements[]"));
 }
 
 } // namespace

@@ -41,12 +41,14 @@ TEST_F(GameData, SendsItsValuesWholeAndLeavesOutEmptyOnes) {
   _api.init("app", "dev 1", "nook");
   _api.comboGameLoaded("ignored");
   _api.logStat(1);
-  EXPECT_EQ(lastCall("logStat"), (Fields{{"game_id", "app"}, {"device", "dev 1"}, {"context", "nook"}, {"stat", "1"}}));
+  EXPECT_EQ(lastCall("logStat"),
+            (Fields{{"game_id", "app"}, {"device", "dev 1"}, {"context", "nook"}, {"stat", "1"}}));
   _api.logStat(6, "a?b=c&d e+f");
   EXPECT_EQ(lastCall("logStat")["data"], "a?b=c&d e+f");
   _api.subscribe("a+b@example.org");
-  EXPECT_EQ(lastCall("subscribe"),
-            (Fields{{"game_id", "app"}, {"device", "dev 1"}, {"context", "nook"}, {"email", "a+b@example.org"}}));
+  EXPECT_EQ(
+      lastCall("subscribe"),
+      (Fields{{"game_id", "app"}, {"device", "dev 1"}, {"context", "nook"}, {"email", "a+b@example.org"}}));
   EXPECT_EQ(_server.requests().size(), 3U);
 }
 
@@ -83,8 +85,10 @@ TEST_F(GameData, TimesThePickersGamesUnderTheRightIds) {
 class Coins : public WebClient {
 protected:
   void logIn() {
-    _server.answer("/api/loginFromDevice", {R"({"auth_hash":"s3cret","username":"Ann","device_id":7,"error":null})"});
-    _server.answer("/api/balance", {R"([{"currency_id":"gold","amount":5},{"currency_id":"gems","amount":1}])"});
+    _server.answer("/api/loginFromDevice",
+                   {R"({"auth_hash":"s3cret","username":"Ann","device_id":7,"error":null})"});
+    _server.answer("/api/balance",
+                   {R"([{"currency_id":"gold","amount":5},{"currency_id":"gems","amount":1}])"});
     _api.loginFromDevice("zudi");
     _app.wait(0.5);
   }
@@ -115,8 +119,13 @@ TEST_F(Coins, TransfersCarryTheLoginWhichIsNeverLoggedAndRefreshTheBalance) {
   _api.grantCurrency("gold", 5, "won", "level", note("ok"), note("failed"));
   _api.spendCurrency("gold", 99, "hint", "shop", note("ok"), note("failed"));
 
-  EXPECT_EQ(lastCall("grantCurrency"), (Fields{{"device", "7"}, {"auth", "s3cret"}, {"currency", "gold"}, {"amount", "5"},
-                                               {"reason", "won"}, {"trigger", "level"}, {"game_id", "1"}}));
+  EXPECT_EQ(lastCall("grantCurrency"), (Fields{{"device", "7"},
+                                               {"auth", "s3cret"},
+                                               {"currency", "gold"},
+                                               {"amount", "5"},
+                                               {"reason", "won"},
+                                               {"trigger", "level"},
+                                               {"game_id", "1"}}));
   EXPECT_THAT(_outcomes, ElementsAre(R"(ok {"id":1})", R"(failed {"error":"poor"})"));
   EXPECT_EQ(_server.requests("/api/balance").size(), 3U);
   EXPECT_THAT(_api.balance(), ElementsAre(Pair("gems", 1), Pair("gold", 10)));
@@ -134,8 +143,9 @@ TEST_F(Coins, AnInstallGrantWaitsForAUsableAppList) {
   EXPECT_THAT(lastCall("grantAppInstall"), IsEmpty());
 
   _server.answer("/api/getInstalledApps", {R"([{"app_id":"old"}])"});
-  _server.answer("/api/grantAppInstall",
-                 {R"({"apps":[{"app_id":"old"},{"app_id":"new"}],"balance":[{"currency_id":"gold","amount":55}]})"});
+  _server.answer(
+      "/api/grantAppInstall",
+      {R"({"apps":[{"app_id":"old"},{"app_id":"new"}],"balance":[{"currency_id":"gold","amount":55}]})"});
   _api.getInstalledApps();
   EXPECT_EQ(lastCall("grantAppInstall")["app_id"], "new");
   EXPECT_EQ(_server.requests("/api/grantAppInstall").size(), 1U);

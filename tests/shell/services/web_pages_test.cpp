@@ -21,10 +21,12 @@ protected:
   void launch(std::map<std::string, std::string> settings = {}, rt::Size frame = {1024, 600}) {
     settings.insert({"ctx", "googleplay"});
     _app.reset();
-    _app = std::make_unique<test::HostedGame>(test::Setup{
-        .settings = settings,
-        .services = {{"moreGames", _server.url()}, {"gameData", _server.url()}, {"moreGamesCloseHost", "close.example"}},
-        .frame = frame});
+    _app =
+        std::make_unique<test::HostedGame>(test::Setup{.settings = settings,
+                                                       .services = {{"moreGames", _server.url()},
+                                                                    {"gameData", _server.url()},
+                                                                    {"moreGamesCloseHost", "close.example"}},
+                                                       .frame = frame});
     _app->launch();
     _app->heard();
   }
@@ -62,7 +64,8 @@ TEST_F(WebPages, TheCatalogueHandsLinksOnAndClosesByItsCloseAddresses) {
     EXPECT_THAT(_app->heard(), ElementsAre("qvwMoreGamesShowing", "qvwMoreGamesDismissed"));
   }
   EXPECT_EQ(std::ranges::count(_server.requests("/api/logStat"), "3",
-                               [](const auto& request) { return request.fields.at("stat"); }), 3);
+                               [](const auto& request) { return request.fields.at("stat"); }),
+            3);
 }
 
 TEST_F(WebPages, ACatalogueThatFailsSaysSoAndClosesOnATap) {
