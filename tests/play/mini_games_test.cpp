@@ -54,6 +54,32 @@ TEST_P(MiniGamePlay, IsWonFromTheStartAfterATimeOut) {
   EXPECT_GE(player.starsAt(POINT), 1);
 }
 
+TEST_P(MiniGamePlay, IsWonInTheSixtySecondsThatAVideoGrants) {
+  constexpr const char* NETWORK = "brinmoor.adColony";
+  Player player({.settings = {{"adc", "appID,app;rewardZone,zone"}}}, false);
+  player.installExtension(NETWORK, {{"isSupported", true}, {"isV4VCAvailable", true}});
+  player.launch();
+  open(player, Mode::Normal);
+  player.beginMiniGame();
+
+  player.await({.className = "TimeUpScreen"}, 305);
+  // The longer match-three levels take several videos.
+  Outcome outcome = Outcome::TimeUp;
+  for (int videos = GetParam() == MiniGame::MatchThree ? 10 : 1; videos > 0 && outcome == Outcome::TimeUp;
+       --videos) {
+    player.tapButton("sureButton");
+    player.tapButton("btn_claimReward");
+    player.emit(NETWORK, "onV4VCReward|true|1");
+    player.tapButton("btn_closeConfirmation");
+    EXPECT_FALSE(player.shows({.className = "TimeUpScreen"}));
+    player.await({.text = GetParam() == MiniGame::MatchThree ? "58" : "00:59"}, 2.1);
+    outcome = test::solveMiniGame(player);
+  }
+  ASSERT_EQ(outcome, Outcome::Finished);
+  player.await({.className = "PointSummary"}, 0);
+  EXPECT_GE(player.savedGame(Mode::Normal)["sceneInfo"][POINT - 1]["starsNum"].toInt(), 1);
+}
+
 TEST_P(MiniGamePlay, CanBeLeftThroughThePausePopupWithNothingLeftBehind) {
   Player player;
   open(player, Mode::Normal);
