@@ -1,4 +1,5 @@
 #include "shell/ads/ads_app.hpp"
+#include "shell/host/app_controller.hpp"
 #include "shell/startup/qv_game_wrapper.hpp"
 
 namespace shell {
@@ -155,6 +156,20 @@ TEST(RewardManager, TheGamesOwnOptInReplacesEveryMovie) {
   EXPECT_FALSE(app.shows(OFFER) || app.shows(SUCCESS));
 
   app.call("supplyRewardUI");
+  offer(app);
+  EXPECT_TRUE(app.shows(OFFER));
+}
+
+TEST(RewardManager, ForgetsTheOptInOfAGameThatHasGone) {
+  AdsApp app;
+  launch(app);
+  app.call("supplyRewardUI", {app.callback("opt-in")});
+  app.run([] {
+    GameWrapper& host = QVGameWrapper::instance().appController->gameWrapper();
+    host.shutdownGame();
+    host.loadGame("game.so");
+  });
+  ASSERT_TRUE(app.waitForGame());
   offer(app);
   EXPECT_TRUE(app.shows(OFFER));
 }

@@ -22,6 +22,11 @@ constexpr const char* TEST_VIDEO_OVERLAY = R"xml(<promotion>
   </menu>
 </promotion>)xml";
 
+constexpr const char* MESSAGE_OVERLAY = R"xml(<promotion>
+  <config visibleOn="message" autoHide="false"/>
+  <menu id="root"><item type="static" medium="text" width="400" height="200" text="{testingMessage}"/></menu>
+</promotion>)xml";
+
 enum class Road { Direct, MediaBrix, Mediation };
 
 void PrintTo(Road road, std::ostream* out) {
@@ -51,6 +56,19 @@ Setup setupOf(Road road) {
   return setup;
 }
 
+void reachMission(Player& player) {
+  player.plantSavedGame(Mode::Normal,
+                        {.points = {{.number = SCENE, .list = SavedMission::List::Memory},
+                                    {.number = 1, .miniGame = SavedMission::MiniGame::Puzzle}}});
+  player.reachMap(Mode::Normal);
+}
+
+void runOutOfTime(Player& player) {
+  player.openPoint(SCENE);
+  HiddenObjectSolver(player).begin();
+  player.await({.className = "TimeUpScreen"}, 200);
+}
+
 /// A player on the map of a store build whose networks have videos ready.
 class Viewer : public Player {
 public:
@@ -63,9 +81,7 @@ public:
       emit(MEDIABRIX, "ready", offer.zone);
       emit(RAVLIN, "on" + offer.placement + "RewardedAdReady", "firstNeutral");
     }
-    plantSavedGame(Mode::Normal, {.points = {{.number = SCENE, .list = SavedMission::List::Memory},
-                                             {.number = 1, .miniGame = SavedMission::MiniGame::Puzzle}}});
-    reachMap(Mode::Normal);
+    reachMission(*this);
   }
 
   void playScene(double dawdle = 0) {
@@ -74,12 +90,6 @@ public:
     solver.begin();
     wait(dawdle);
     solver.solve();
-  }
-
-  void runOutOfTime() {
-    openPoint(SCENE);
-    HiddenObjectSolver(*this).begin();
-    await({.className = "TimeUpScreen"}, 200);
   }
 
   /// Takes the offer that is about to come, and watches its video to the end or not.
@@ -116,7 +126,7 @@ class RewardedVideo : public testing::TestWithParam<Road> {};
 
 TEST_P(RewardedVideo, GivesALostSceneSixtyMoreSeconds) {
   Viewer player(GetParam());
-  player.runOutOfTime();
+  runOutOfTime(player);
   player.watch(RESCUE);
   player.wait(1.5);
   EXPECT_TRUE(player.shows({.text = "01:00"}));
@@ -127,7 +137,7 @@ TEST_P(RewardedVideo, GivesALostSceneSixtyMoreSeconds) {
 
 TEST_P(RewardedVideo, GivesNothingWhenItIsLeftEarly) {
   Viewer player(GetParam());
-  player.runOutOfTime();
+  runOutOfTime(player);
   player.watch(RESCUE, false);
   player.wait(2);
   EXPECT_TRUE(player.shows({.className = "TimeUpScreen"}));
@@ -163,6 +173,19 @@ TEST_P(RewardedVideo, GivesAFreeStarAfterThreeScenesExceptThroughMediaBrix) {
 
 INSTANTIATE_TEST_SUITE_P(, RewardedVideo, testing::Values(Road::Direct, Road::MediaBrix, Road::Mediation),
                          testing::PrintToStringParamName());
+
+TEST(Interstitial, IsAskedForWhenTimeRunsOutAndIsAMessageOnTheDesktop) {
+  for (const std::string context : {"googleplay", "desktop"}) {
+    Player player({.settings = {{"ctx", context}, {"zap", "key"}, {"ovr", "message"}}}, false);
+    rt::File(rt::Folder::Storage, "message.pak").write(zipOf({{"message.xml", MESSAGE_OVERLAY}}));
+    player.installExtension("brinmoor.heyzap");
+    player.launch();
+    reachMission(player);
+    runOutOfTime(player);
+    EXPECT_EQ(player.callsTo("brinmoor.heyzap", "showInterstitial").size(), context == "desktop" ? 0u : 1u);
+    EXPECT_EQ(player.shows({.text = "Full screen ad called"}), context == "desktop");
+  }
+}
 
 } // namespace
 } // namespace test
