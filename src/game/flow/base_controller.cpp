@@ -32,9 +32,14 @@ void pauseGame() {
 } // namespace
 
 BaseController::BaseController() : _currentSceneNum(globals().CURRENT_SCENE_NUM) {
+  rt::single<rt::Weak<BaseController>>() = this;
   listen(bus(), CustomEvents::BUTTON_CLICKED, &BaseController::onButtonClicked);
   listen(bus(), CustomEvents::SCENE_FINISHED, &BaseController::onSceneFinished);
   listen(bus(), CustomEvents::TIME_END, &BaseController::onTimeEnd);
+}
+
+BaseController& BaseController::instance() {
+  return *rt::single<rt::Weak<BaseController>>();
 }
 
 void BaseController::destroy() {
@@ -95,7 +100,7 @@ void BaseController::onButtonClicked(const CustomEvents& event) {
     globals().IS_SFX = name == SwitchButton::ON;
     Sounds::switchMusic(name == SwitchButton::ON);
   } else if (name == "more_btn") {
-    Main::instance().add<AdvertisementScreen>(/*returnToMenu=*/false, /*clickThis=*/false);
+    Main::instance().add<AdvertisementScreen>(/*returnToMenu=*/false, /*timer=*/false, /*clickThis=*/false);
   } else if (name == "onResume") {
     startHoScene();
   } else if (name == "btn_skip") {

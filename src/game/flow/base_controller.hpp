@@ -11,6 +11,8 @@ namespace game {
 class BaseController : public IController {
 public:
   BaseController();
+  /// The controller built last; throws when it is gone.
+  static BaseController& instance();
   /// Also empties the game's root.
   void destroy() override;
 
@@ -20,6 +22,12 @@ public:
   /// Starts the game afresh, from the splash.
   void endGame();
 
+  /// For the controller that leads into the modes, and for one that sums a scene up on request.
+  virtual void onPlayClickStory() {}
+  virtual void onPlayClickArcade() {}
+  virtual void onPlayClickMatchThree() {}
+  virtual void showPointSummary(int /*score*/ = 0) {}
+
 protected:
   /// Gets each tap after the shared buttons have been seen to, unless those ended this controller.
   virtual void btnClick(const CustomEvents& event) = 0;
@@ -27,6 +35,8 @@ protected:
   virtual void startHoScene();
   /// Stops the clock, reports the end to the host and takes the scene away.
   virtual void onSceneFinished();
+  /// Opens the time-up popup.
+  virtual void onTimeEnd();
   /// Destroys the current scene, if there is one.
   virtual void closeScene();
 
@@ -44,7 +54,6 @@ protected:
 
 private:
   void onButtonClicked(const CustomEvents& event);
-  void onTimeEnd();
   void leaveForMenu();
 
   rt::Ref<IScene> _currentScene;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "runtime/core/single.hpp"
+#include "runtime/core/value.hpp"
 
+#include <limits>
 #include <string>
 
 namespace game {
@@ -17,10 +19,14 @@ enum class GameMode { STORY, ARCADE, MATCH_THREE };
 /// The game's tuning values, and the state that controllers and scenes share while it runs. That state is
 /// reached through `globals()` and is never stored.
 struct Constants {
+  static constexpr double UNSET = std::numeric_limits<double>::quiet_NaN();
+
   static constexpr double SCENE_WIDTH = 1024;
   static constexpr double SCENE_HEIGHT = 600;
   /// Where a full-screen picture, 768 high, stands so that its middle rows fill the play area.
   static constexpr double FULL_SCREEN_Y = -84;
+  static constexpr double MAP_WIDTH = 1024;
+  static constexpr double MAP_HEIGHT = 768;
   static constexpr double ZOOM_SCALE_MIN = 1;
   static constexpr double ZOOM_SCALE_MAX = 2;
   static constexpr double WAVES_PLAN1_SCALE = 1.015;
@@ -60,6 +66,8 @@ struct Constants {
 
   /// A whole number from `min` to `max`, both included. Every draw of the game comes from here.
   static int getRandom(double min, double max);
+  /// A deep copy of plain data.
+  static rt::Value cloneArr(const rt::Value& source) { return rt::Value::fromJson(source.toJson()); }
 
   bool isCasual() const { return DIFFICULT_LEVEL == DifficultLevel::CASUAL; }
   bool isNormal() const { return DIFFICULT_LEVEL == DifficultLevel::NORMAL; }
@@ -84,6 +92,11 @@ struct Constants {
   int TEMP_SCORE_POINTS = 0;
   /// The seconds that were left when the last scene ended.
   int TIME_TO_POINTS = 0;
+
+  /// Noted by the running scene: its item panel's height, and the scale of a match-three background.
+  double PANEL_HEIGHT = UNSET;
+  double BG_SCALE_X = UNSET;
+  double BG_SCALE_Y = UNSET;
 
   double CURRENT_ZOOM_SCALE = 1;
   int PEARLS_COUNT = 1;

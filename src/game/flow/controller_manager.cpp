@@ -39,7 +39,7 @@ void ControllerManager::changeTo(std::string_view className) {
 
 void ControllerManager::setUp() {
   rt::single<rt::Weak<ControllerManager>>() = this;
-  _currentController = rt::make<GuiController>(GuiController::Opening::WithSplash);
+  _currentController = rt::make<GuiController>(/*showInputEmail=*/false, /*showSplash=*/true);
   listen(bus(), CustomEvents::CHANGE_CONTROLLER, &ControllerManager::onChangeController);
 }
 

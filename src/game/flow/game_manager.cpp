@@ -5,8 +5,10 @@
 #include "game/flow/save_data.hpp"
 #include "game/flow/sounds.hpp"
 #include "game/flow/time_manager.hpp"
+#include "game/match_three/match_three_data_manager.hpp"
 #include "game/screens/popups.hpp"
 #include "game/ui/popup_manager.hpp"
+#include "runtime/platform/application.hpp"
 
 #include <algorithm>
 
@@ -16,6 +18,7 @@ void GameManager::init() {
   Sounds::addSoundsToLibrary();
   listen(bus(), CustomEvents::GAME_PAUSING, &GameManager::onPausing);
   listen(bus(), CustomEvents::GAME_RESUMED, &GameManager::onResumed);
+  MatchThreeDataManager::instance().init();
   // Made now, so that it hears each tap before any controller does.
   PopupManager::instance();
   load();
@@ -29,7 +32,7 @@ void GameManager::destroy() {
 }
 
 void GameManager::load() {
-  _gameInfo = SaveData::loadData().value_or(GameInfo());
+  setGameInfo(SaveData::loadData());
 }
 
 void GameManager::save() const {
@@ -54,6 +57,11 @@ PauseScreen* GameManager::pause() const {
   return _pause && _pause->parent() ? _pause.get() : nullptr;
 }
 
+void GameManager::followApplication() {
+  listenOnce(rt::application(), rt::Application::EXITING, &GameManager::onExit);
+  listen(rt::application(), rt::Application::DEACTIVATE, &GameManager::onDeactivate);
+}
+
 void GameManager::onPausing() {
   TimeManager& clock = TimeManager::getInstance();
   if (clock.isPause() || clock.isStop())
@@ -71,6 +79,15 @@ void GameManager::onPausing() {
 
 void GameManager::onResumed() {
   TimeManager::getInstance().resumeIfPaused();
+}
+
+void GameManager::onExit() {
+  Sounds::stopSounds();
+  rt::application().exit();
+}
+
+void GameManager::onDeactivate() {
+  bus().post(CustomEvents::GAME_PAUSING);
 }
 
 } // namespace game

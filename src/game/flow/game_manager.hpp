@@ -16,6 +16,8 @@ public:
   void destroy() override;
 
   GameInfo& gameInfo() { return _gameInfo; }
+  /// Given nothing, takes a fresh record.
+  void setGameInfo(std::optional<GameInfo> record) { _gameInfo = std::move(record).value_or(GameInfo()); }
   /// Takes the stored record of the current difficulty, or a fresh one when there is none.
   void load();
   void save() const;
@@ -24,11 +26,17 @@ public:
 
   void resetStoryMode() { _gameInfo.resetStoryMode(); }
   void resetMatchMode() { _gameInfo.resetMatchMode(); }
+  /// The arcade mode keeps no progress.
+  void resetArcadeMode() {}
   /// Whether the point is marked with one of the first four object-list types.
   bool checkSceneIsOneComplete(int sceneNum = 0) const;
 
   /// The pause popup that this manager opened, while it is shown; otherwise null.
   PauseScreen* pause() const;
+
+  /// For a game without a host to tell it: pauses when the application is deactivated, and falls silent
+  /// when it exits.
+  void followApplication();
 
 private:
   friend struct rt::Factory;
@@ -36,6 +44,8 @@ private:
 
   void onPausing();
   void onResumed();
+  void onExit();
+  void onDeactivate();
 
   GameInfo _gameInfo;
   rt::Weak<PauseScreen> _pause;

@@ -2,6 +2,8 @@
 
 #include "game/flow/controller_manager.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/flow/save_data.hpp"
+#include "game/screens/email_input.hpp"
 #include "game/screens/front_end.hpp"
 #include "game/screens/popups.hpp"
 #include "gameapi/qv_game_api.hpp"
@@ -18,6 +20,7 @@ constexpr std::string_view CREDITS = "2";
 constexpr std::string_view MORE_GAMES = "3";
 constexpr std::string_view QUIT = "4";
 
+constexpr bool OFFERS_NEWSLETTER = false;
 constexpr double SPLASH_SECONDS = 4;
 constexpr double SPLASH_FADE_SECONDS = 2;
 constexpr std::string_view ASHCOMBE_STORE_ID = "com.wistrel.ashcombe";
@@ -34,16 +37,16 @@ constexpr std::array<Mode, 3> MODES{{{ControllerManager::STORY, &GameInfo::reset
 
 } // namespace
 
-GuiController::GuiController(Opening opening) {
-  startMenu();
-  if (opening == Opening::WithSplash)
+GuiController::GuiController(bool showInputEmail, bool showSplash) {
+  startMenu(showInputEmail);
+  if (showSplash)
     startSplash();
 }
 
 void GuiController::btnClick(const CustomEvents& event) {
   const std::string name = event.buttonName();
   if (name == PLAY)
-    Main::instance().add<GameModeScreen>();
+    startModeChoice();
   else if (name == CREDITS)
     startCredits();
   else if (name == MORE_GAMES)
@@ -64,10 +67,12 @@ void GuiController::btnClick(const CustomEvents& event) {
     QVGameAPI::openAppPurchasePage(ASHCOMBE_STORE_ID);
 }
 
-void GuiController::startMenu() {
+void GuiController::startMenu(bool showMail) {
   closeScene();
   showScene(rt::make<Menu>());
   QVGameAPI::reportGameState(QVGameAPI::GAMESTATE_MAIN_MENU);
+  if (OFFERS_NEWSLETTER && showMail && gameInfo().showEmailScreen)
+    Main::instance().addChild(EmailInput::instance());
 }
 
 void GuiController::startSplash() {
@@ -77,6 +82,14 @@ void GuiController::startSplash() {
 
 void GuiController::startCredits() {
   Main::instance().add<CreditsScene>();
+}
+
+void GuiController::awaitIntro() {
+  listenOnce(bus(), CustomEvents::MOVIE_ANIMATION_STOP, &GuiController::startModeChoice);
+}
+
+void GuiController::startModeChoice() {
+  Main::instance().add<GameModeScreen>();
 }
 
 void GuiController::chooseDifficulty(DifficultLevel difficulty) {
@@ -93,7 +106,10 @@ void GuiController::onPlayClickStory() {
 
 void GuiController::onPlayClickMatchThree() {
   globals().gameMode = GameMode::MATCH_THREE;
-  Main::instance().add<ContinueNewGameScreen>();
+  if (SaveData::exist())
+    Main::instance().add<ContinueNewGameScreen>();
+  else
+    ControllerManager::changeTo("MathModeController");
 }
 
 void GuiController::onPlayClickArcade() {

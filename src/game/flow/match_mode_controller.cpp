@@ -34,7 +34,7 @@ void MatchModeController::onSceneFinished() {
   BaseController::onSceneFinished();
   ++gameInfo().matchThreeCount;
   GameManager::instance().save();
-  showPopup<MatchModeScreen>();
+  showPopup<MatchModeScreen>(/*timer=*/true);
 }
 
 } // namespace game

@@ -10,12 +10,28 @@
 
 namespace game {
 
+SoundManager::SoundManager(bool allowInstance) {
+  if (!allowInstance)
+    throw rt::Error("Error: Use SoundManager.getInstance() instead of the new keyword.");
+}
+
+SoundManager& SoundManager::getInstance() {
+  auto& only = rt::single<rt::Ref<SoundManager>>();
+  if (!only)
+    only = rt::make<SoundManager>(/*allowInstance=*/true);
+  return *only;
+}
+
 bool SoundManager::addLibrarySound(std::string_view linkageID, std::string_view name) {
   return add(name, rt::library().sound(linkageID));
 }
 
 bool SoundManager::addExternalSound(const std::string& path, std::string_view name) {
   return add(name, std::make_shared<rt::Sound>(path, [path] { return rt::File::fromAddress(path).read(); }));
+}
+
+bool SoundManager::has(std::string_view name) const {
+  return std::ranges::find(_sounds, name, &Entry::name) != _sounds.end();
 }
 
 void SoundManager::removeSound(std::string_view name) {
@@ -70,7 +86,7 @@ void SoundManager::unmuteAllSounds() {
 }
 
 bool SoundManager::add(std::string_view name, rt::Ref<rt::Sound> sound) {
-  if (std::ranges::find(_sounds, name, &Entry::name) != _sounds.end())
+  if (has(name))
     return false;
   // The library has reported a missing sound; the game goes on with silence in its place.
   if (!sound)

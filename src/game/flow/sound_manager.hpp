@@ -23,11 +23,12 @@ public:
     bool pausedByAll = false;
   };
 
-  static SoundManager& getInstance() { return rt::single<SoundManager>(); }
+  static SoundManager& getInstance();
 
   /// These answer false, and change nothing, when the name is taken.
   bool addLibrarySound(std::string_view linkageID, std::string_view name);
   bool addExternalSound(const std::string& path, std::string_view name);
+  bool has(std::string_view name) const;
   /// Removing does not stop a sound.
   void removeSound(std::string_view name);
   void removeAllSounds() { _sounds.clear(); }
@@ -60,7 +61,8 @@ public:
 
 private:
   friend struct rt::Factory;
-  SoundManager() = default;
+  /// Throws without the permission, so that `rt::make` cannot build a second one.
+  explicit SoundManager(bool allowInstance = false);
 
   bool add(std::string_view name, rt::Ref<rt::Sound> sound);
   Entry& entry(std::string_view name);

@@ -42,7 +42,8 @@ void Sounds::addSoundsToLibrary() {
 
 void Sounds::removeSounds() {
   SoundManager& sounds = SoundManager::getInstance();
-  sounds.stopSound(MUSIC);
+  if (sounds.has(MUSIC))
+    sounds.stopSound(MUSIC);
   sounds.removeSound(MUSIC);
   sounds.removeSound(TAKE_ITEM);
   rt::single<Sounds>().destroy();
@@ -63,8 +64,8 @@ void Sounds::switchMusic(bool on) {
 
 void Sounds::stopSounds() {
   SoundManager& sounds = SoundManager::getInstance();
-  // The host may quit a game that has not started yet.
-  if (sounds.sounds().empty())
+  // The host may quit a game that has not started yet, or has been torn down.
+  if (!sounds.has(MUSIC))
     return;
   sounds.stopSound(MUSIC);
   sounds.stopSound(TAKE_ITEM);

@@ -127,8 +127,10 @@ void StoryModeController::beginMission() {
 void StoryModeController::showDialogue() {
   const auto panel = Main::instance().add<BaseCutScene>();
   panel->currentDialog = gameInfo().currentMission;
+  panel->showDialogScene();
   panel->playDialog();
   listenOnce(panel, CustomEvents::CUTSCENE_FINISHED, [this, finished = panel.get()] {
+    finished->hideDialogScene();
     finished->destroy();
     showMap();
     if (gameInfo().currentMission == 0)

@@ -4,10 +4,15 @@
 
 namespace game {
 
+TimeManager::TimeManager(bool allowInstance) {
+  if (!allowInstance)
+    throw rt::Error("Error: Use TimeManager.getInstance() instead of the new keyword.");
+}
+
 TimeManager& TimeManager::getInstance() {
   auto& current = rt::single<rt::Ref<TimeManager>>();
   if (!current || current->isDestroyed())
-    current = rt::make<TimeManager>();
+    current = rt::make<TimeManager>(/*allowInstance=*/true);
   return *current;
 }
 

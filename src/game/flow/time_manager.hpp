@@ -26,7 +26,8 @@ public:
 
 private:
   friend struct rt::Factory;
-  TimeManager() = default;
+  /// Throws without the permission, so that `rt::make` cannot build a second one.
+  explicit TimeManager(bool allowInstance = false);
 
   void run();
 

@@ -21,6 +21,9 @@ public:
   /// Asks for the video whose availability was queried last.
   void RequestRewardedVideo() const;
   void show3rdPartyAd() const;
+  /// The host knows of the pauses that it causes, and needs no word of the others.
+  void gamePause() const {}
+  void gameResumed() const {}
 
   /// Whether the host has paused the game and has yet to resume it.
   bool isHostPaused() const { return _hostPaused; }

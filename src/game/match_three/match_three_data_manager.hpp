@@ -24,6 +24,8 @@ public:
 
   static MatchThreeDataManager& instance() { return rt::single<MatchThreeDataManager>(); }
 
+  /// Nothing is loaded until a level is played.
+  void init() {}
   /// Loads a file of "assets/" and its pictures, then raises INITED. A load under way is abandoned.
   void loadSceneJson(const std::string& address);
 

@@ -19,8 +19,8 @@ void openPage(const std::string& id) {
 
 } // namespace
 
-AdvertisementScreen::AdvertisementScreen(bool returnToMenu, bool clickThis)
-    : MessageTextScreen("advertisement", clickThis), _returnToMenu(returnToMenu) {}
+AdvertisementScreen::AdvertisementScreen(bool returnToMenu, bool timer, bool clickThis)
+    : MessageTextScreen(timer, clickThis), _returnToMenu(returnToMenu) {}
 
 void AdvertisementScreen::setUp() {
   MessageTextScreen::setUp();

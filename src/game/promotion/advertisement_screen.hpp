@@ -8,11 +8,12 @@ namespace game {
 class AdvertisementScreen final : public MessageTextScreen, public IMessageTextScreen {
 public:
   /// With `returnToMenu`, closing the popup leads to the menu.
-  explicit AdvertisementScreen(bool returnToMenu = false, bool clickThis = true);
+  explicit AdvertisementScreen(bool returnToMenu = false, bool timer = false, bool clickThis = true);
 
   void destroy() override;
 
 private:
+  rt::Xml createXml() const override { return loadLayout("advertisement"); }
   void setUp() override;
   void showCarousel();
 

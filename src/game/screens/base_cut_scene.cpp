@@ -7,13 +7,19 @@ namespace {
 
 /// Every line begins with the mark of its speaker, such as "V:" for the narrator.
 constexpr std::size_t SPEAKER_MARK_LENGTH = 2;
+constexpr std::string_view LINE = "line";
 
 } // namespace
+
+void BaseCutScene::showDialogScene() {
+  addChild(rt::ref(&part(LINE)));
+  setVisible(true);
+}
 
 void BaseCutScene::playDialog() {
   if (const auto dialogue = lines(); _dialogStep < dialogue.size()) {
     const std::string& line = dialogue[_dialogStep].text();
-    part<Text>("line").updateText(line.substr(std::min(SPEAKER_MARK_LENGTH, line.size())));
+    part<Text>(LINE).updateText(line.substr(std::min(SPEAKER_MARK_LENGTH, line.size())));
   }
 }
 

@@ -12,7 +12,7 @@ public:
   /// The missions below this number have a dialogue.
   static constexpr int DIALOGUE_COUNT = 16;
 
-  void showDialogScene() { setVisible(true); }
+  void showDialogScene();
   void hideDialogScene() { setVisible(false); }
   /// Shows the current line of the current dialogue, if there is one.
   void playDialog();

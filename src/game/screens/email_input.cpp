@@ -24,6 +24,8 @@ constexpr std::string_view ALREADY_ADDED = "This email address had already been 
 constexpr std::string_view FIELD_BACKGROUND = "text_field_background";
 constexpr std::string_view GO_BUTTON = "go_btn";
 constexpr double FIELD_TEXT_SIZE = 30;
+constexpr rt::Point FIELD_OFFSET{10, 8};
+constexpr double FIELD_EXTRA_HEIGHT = 10;
 constexpr const char* LIST_LANGUAGE = "pl";
 /// The service's reply when it has no such address, or did not add it.
 constexpr std::string_view NOT_LISTED = "0";
@@ -65,6 +67,13 @@ bool EmailInput::isValidAddress(std::string_view address) {
          dot != std::string_view::npos && isLetter(domain[domain.size() - 2]) && isLetter(domain.back());
 }
 
+void EmailInput::describeDevice(const Device& device) {
+  _deviceFields = {{"os_name", device.osName},
+                   {"os_version", device.osVersion},
+                   {"device_name", device.brand + ' ' + device.model},
+                   {"device_producer", device.maker}};
+}
+
 void EmailInput::setUp() {
   createScene(loadLayout("newsletter"));
   makeField();
@@ -75,12 +84,12 @@ void EmailInput::setUp() {
 
 void EmailInput::makeField() {
   const rt::Rect box = part(FIELD_BACKGROUND).bounds();
-  _field = rt::make<rt::TextField>(PROMPT, rt::TextFormat{.font = "_TektonProBoldCond",
+  _field = rt::make<rt::TextField>(PROMPT, rt::TextFormat{.font = face::TEKTON_BOLD_CONDENSED,
                                                           .size = FIELD_TEXT_SIZE,
                                                           .bold = true,
                                                           .align = rt::Align::Center});
-  _field->setPosition(box.x + 10, box.y + 8);
-  _field->setSize(box.width - 10, box.height + 10);
+  _field->setPosition(box.topLeft() + FIELD_OFFSET);
+  _field->setSize(box.width - FIELD_OFFSET.x, box.height + FIELD_EXTRA_HEIGHT);
   _field->setEditable(true);
   _field->setMultiline(false);
 
@@ -123,11 +132,12 @@ void EmailInput::check(const std::string& address) {
 
 void EmailInput::subscribe(const std::string& address) {
   const rt::Size screen = rt::mainStage().windowSize();
-  const rt::Fields fields{{"email", address},
-                          {"confirmation", "0"},
-                          {"lang", LIST_LANGUAGE},
-                          {"app_name", std::string(SaveData::gameName)},
-                          {"device_resolution", fmt::format("{:.0f}x{:.0f}", screen.width, screen.height)}};
+  rt::Fields fields{{"email", address},
+                    {"confirmation", "0"},
+                    {"lang", LIST_LANGUAGE},
+                    {"app_name", std::string(SaveData::gameName)},
+                    {"device_resolution", fmt::format("{:.0f}x{:.0f}", screen.width, screen.height)}};
+  fields.insert(fields.end(), _deviceFields.begin(), _deviceFields.end());
   post("/api/email/add", fields, [this](const std::string& reply) {
     if (reply != NOT_LISTED)
       finish(reply == "OK" ? ADDED : ALREADY_ADDED);

@@ -10,9 +10,20 @@ namespace game {
 /// known, and adds one that is not.
 class EmailInput final : public BaseScene {
 public:
+  struct Device {
+    std::string osName;
+    std::string osVersion;
+    std::string brand;
+    std::string model;
+    std::string maker;
+  };
+
   /// The one screen; after its `destroy()`, a new one.
   static rt::Ref<EmailInput> instance();
   static bool isValidAddress(std::string_view address);
+
+  /// Has the add request describe the device too, which it does not otherwise.
+  void describeDevice(const Device& device);
 
 private:
   friend struct rt::Factory;
@@ -27,6 +38,7 @@ private:
   void finish(std::string_view message);
 
   rt::Ref<rt::TextField> _field;
+  rt::Fields _deviceFields;
   rt::Task _request;
 };
 

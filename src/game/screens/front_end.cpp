@@ -29,7 +29,7 @@ void Menu::btnClick(rt::DisplayObject& button) {
   bus().post(CustomEvents::BUTTON_CLICKED, button);
 }
 
-GameModeScreen::GameModeScreen() : MessageTextScreen("game_mode") {
+GameModeScreen::GameModeScreen(bool timer, bool clickThis) : MessageTextScreen(timer, clickThis) {
   gameapi::QVGameAPI::reportGameState(gameapi::QVGameAPI::GAMESTATE_LEVEL_SELECT);
 }
 

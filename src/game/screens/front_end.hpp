@@ -26,15 +26,19 @@ private:
 /// Names the project and what it is made with.
 class CreditsScene final : public MessageTextScreen, public IMessageTextScreen {
 public:
-  CreditsScene() : MessageTextScreen("credits") {}
+  using MessageTextScreen::MessageTextScreen;
+
+private:
+  rt::Xml createXml() const override { return loadLayout("credits"); }
 };
 
 /// Offers the normal and the casual mode. It stays until the controller changes.
 class GameModeScreen final : public MessageTextScreen {
 public:
-  GameModeScreen();
+  explicit GameModeScreen(bool timer = false, bool clickThis = false);
 
 private:
+  rt::Xml createXml() const override { return loadLayout("game_mode"); }
   void btnClick(rt::DisplayObject& button) override;
 };
 

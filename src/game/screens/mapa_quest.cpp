@@ -17,6 +17,9 @@ constexpr std::string_view NEXT_BUTTON = "onNextMission";
 constexpr std::string_view FREE_STAR_BUTTON = "getFreeStar";
 constexpr int SCENES_BEFORE_FREE_STAR = 3;
 constexpr double SLIDE_SECONDS = 1;
+/// How far the picture reaches beyond the play area on each side.
+constexpr rt::Point DRAG_REACH{(Constants::MAP_WIDTH - Constants::SCENE_WIDTH) / 2,
+                               (Constants::MAP_HEIGHT - Constants::SCENE_HEIGHT) / 2};
 
 constexpr std::array<rt::Point, Constants::MAX_STARS> STAR_PLACES{{{18, 41}, {38, 17}, {56, 41}}};
 
@@ -28,7 +31,9 @@ constexpr double MARKER_MARGIN = 100;
 constexpr double EARNED_MARKER_Y = 544;
 constexpr double TARGET_MARKER_Y = 499;
 constexpr double MARKER_TEXT_Y = 12;
+constexpr double MARKER_TEXT_SIZE = 30;
 constexpr double TITLE_Y = 13;
+constexpr double TITLE_SIZE = 36;
 
 TextStyle lettering(double size) {
   return {.font = face::TIMES_BOLD,
@@ -47,7 +52,7 @@ public:
     // The map's points lie just above the markers and must keep their taps.
     setInteractive(false);
     _star = add<rt::Bitmap>(rt::library().picture(art));
-    _number = add<Text>("", lettering(30));
+    _number = add<Text>("", lettering(MARKER_TEXT_SIZE));
   }
 
   void show(int stars, const BaseTimeBar& bar) {
@@ -69,6 +74,11 @@ void MapaQuest::requestFreeStar() {
     return;
   listenOnce(bus(), CustomEvents::REWARD_VIDEO_COMPLETE, &MapaQuest::grantFreeStar);
   WistrelAPIManager::instance().RequestRewardedVideo();
+}
+
+void MapaQuest::enableDrag() {
+  listen(this, rt::PointerEvent::DOWN, &MapaQuest::onDragStart);
+  listen(this, rt::PointerEvent::MOVE, &MapaQuest::onDrag);
 }
 
 void MapaQuest::setUp() {
@@ -108,8 +118,7 @@ void MapaQuest::setUpPoint(Button& button, const SceneInfo& point) {
     return;
   button.setMouseEnabled(false);
   button.setVisible(false);
-  if (button.texture())
-    button.texture()->setPicture(rt::library().picture("unactive_btn"));
+  button.setTexture(rt::library().picture("unactive_btn"));
 }
 
 void MapaQuest::addStarBar() {
@@ -125,7 +134,8 @@ void MapaQuest::addStarBar() {
 }
 
 void MapaQuest::addTitle() {
-  const auto title = add<Text>(fmt::format("Mission: {}", gameInfo().currentMission + 1), lettering(36));
+  const auto title =
+      add<Text>(fmt::format("Mission: {}", gameInfo().currentMission + 1), lettering(TITLE_SIZE));
   title->setPosition((Constants::SCENE_WIDTH - title->width()) / 2, TITLE_Y);
 }
 
@@ -147,6 +157,18 @@ void MapaQuest::grantFreeStar() {
   ++_totalStars;
   part(FREE_STAR_BUTTON).setVisible(false);
   showTotalStars();
+}
+
+void MapaQuest::onDragStart(const rt::PointerEvent& event) {
+  _grip = event.stagePosition - position();
+}
+
+void MapaQuest::onDrag(const rt::PointerEvent& event) {
+  if (!event.buttonDown)
+    return;
+  const rt::Point wanted = event.stagePosition - _grip;
+  setPosition(std::clamp(wanted.x, -DRAG_REACH.x, DRAG_REACH.x),
+              std::clamp(wanted.y, -DRAG_REACH.y, DRAG_REACH.y));
 }
 
 } // namespace game

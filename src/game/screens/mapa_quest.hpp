@@ -16,6 +16,9 @@ public:
   MapaQuest(int starsToComplete, int scenesEnded);
 
   const Points& btnVec() const { return _btnVec; }
+  void setBtnVec(Points points) { _btnVec = std::move(points); }
+  /// Lets the player drag the map as far as its picture reaches. The story leaves it fixed.
+  void enableDrag();
   /// Asks the host for the video that earns the mission's free star.
   void requestFreeStar();
 
@@ -31,11 +34,15 @@ private:
   void addTitle();
   void showTotalStars();
   void grantFreeStar();
+  void onDragStart(const rt::PointerEvent& event);
+  void onDrag(const rt::PointerEvent& event);
 
   int _starsToComplete;
   int _scenesEnded;
   int _totalStars = 0;
   Points _btnVec;
+  /// Where the pointer holds the map.
+  rt::Point _grip;
   rt::Ref<BaseTimeBar> _progressBar;
   rt::Ref<Marker> _currentStars;
 };

@@ -3,6 +3,7 @@
 #include "game/flow/event_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/wistrel_api_manager.hpp"
+#include "game/ui/timer_text_field.hpp"
 #include "runtime/tween/tween.hpp"
 
 #include <fmt/format.h>
@@ -18,8 +19,8 @@ constexpr double OFFER_DELAY = 1;
 
 } // namespace
 
-PointSummary::PointSummary(int sceneNum, int score)
-    : MessageTextScreen("summary"), _sceneNum(sceneNum), _score(score),
+PointSummary::PointSummary(int sceneNum, int score, bool timer, bool clickThis)
+    : MessageTextScreen(timer, clickThis), _sceneNum(sceneNum), _score(score),
       _seconds(globals().isNormal() ? globals().TIME_TO_POINTS : 0) {}
 
 void PointSummary::setUp() {
@@ -35,7 +36,7 @@ void PointSummary::setUp() {
   countUp();
   for (int number = 1; number <= stars(); ++number)
     lightStar(number, (number - 1) * STAR_FADE_SECONDS);
-  after(OFFER_DELAY, &PointSummary::showRewardedVideo);
+  _offer = after(OFFER_DELAY, &PointSummary::showRewardedVideo);
 }
 
 void PointSummary::countUp() {
@@ -46,11 +47,30 @@ void PointSummary::countUp() {
   after(COUNT_STEP_SECONDS, &PointSummary::countUp);
 }
 
+void PointSummary::countIntoTotal() {
+  if (_score <= 0)
+    return;
+  part<Text>("score").updateText(--_score);
+  ++_total;
+  refreshTotal();
+  after(COUNT_STEP_SECONDS, &PointSummary::countIntoTotal);
+}
+
+void PointSummary::refreshTotal() {
+  if (const auto label = findPart<Text>("total"))
+    label->updateText(_total);
+}
+
+std::string PointSummary::formatSeconds() const {
+  return minutesAndSeconds(_seconds);
+}
+
 void PointSummary::lightStar(int number, double delay) {
   tween(part(fmt::format("star{}", number)), STAR_FADE_SECONDS).alpha(1).delay(delay);
 }
 
 void PointSummary::showRewardedVideo() {
+  _offer.cancel();
   const WistrelAPIManager& host = WistrelAPIManager::instance();
   if (stars() == Constants::MAX_STARS - 1 && host.isAchievementRewardVideoAvailable()) {
     listenOnce(bus(), CustomEvents::REWARD_VIDEO_COMPLETE, &PointSummary::grantThirdStar);

@@ -5,7 +5,12 @@
 
 namespace game {
 
-TimeUpScreen::TimeUpScreen() : MessageTextScreen("time_up") {
+void PauseScreen::setUp() {
+  MessageTextScreen::setUp();
+  setUpGraphics();
+}
+
+void TimeUpScreen::graphicsAdded() {
   // Not before it is shown, so that a host that answers at once finds a popup to close.
   listenOnce(this, rt::Event::ADDED_TO_STAGE, &TimeUpScreen::offerRescue);
 }
@@ -21,6 +26,10 @@ void TimeUpScreen::offerRescue() {
 void TimeUpScreen::rescue() {
   destroy();
   bus().post(CustomEvents::ADD_EXTRA_SECONDS);
+}
+
+void ContinueNewGameScreen::btnClick(rt::DisplayObject& button) {
+  bus().post(CustomEvents::BUTTON_CLICKED, button);
 }
 
 } // namespace game

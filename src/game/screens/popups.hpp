@@ -7,15 +7,23 @@ namespace game {
 /// Offers RESUME, MAP and MENU over a paused scene.
 class PauseScreen final : public MessageTextScreen, public IMessageTextScreen {
 public:
-  PauseScreen() : MessageTextScreen("pause") {}
+  using MessageTextScreen::MessageTextScreen;
+  /// Runs once the popup is built; its layout leaves nothing to add.
+  void setUpGraphics() {}
+
+private:
+  rt::Xml createXml() const override { return loadLayout("pause"); }
+  void setUp() override;
 };
 
 /// Tells that the time ran out, and asks for the video that gives more if the host has one.
 class TimeUpScreen final : public MessageTextScreen, public IMessageTextScreen {
 public:
-  TimeUpScreen();
+  using MessageTextScreen::MessageTextScreen;
 
 private:
+  rt::Xml createXml() const override { return loadLayout("time_up"); }
+  void graphicsAdded() override;
   void offerRescue();
   void rescue();
 };
@@ -23,19 +31,31 @@ private:
 /// Asks before a mission is left.
 class AreYouSure final : public MessageTextScreen, public IMessageTextScreen {
 public:
-  AreYouSure() : MessageTextScreen("are_you_sure") {}
+  using MessageTextScreen::MessageTextScreen;
+
+private:
+  rt::Xml createXml() const override { return loadLayout("are_you_sure"); }
 };
 
 /// Follows a won level of the match mode.
 class MatchModeScreen final : public MessageTextScreen {
 public:
-  MatchModeScreen() : MessageTextScreen("match_mode_win") {}
+  using MessageTextScreen::MessageTextScreen;
+
+private:
+  rt::Xml createXml() const override { return loadLayout("match_mode_win"); }
+  /// Only the controller takes this popup away.
+  void btnClick(rt::DisplayObject& /*button*/) override {}
 };
 
 /// Asks whether a mode starts anew or goes on.
 class ContinueNewGameScreen final : public MessageTextScreen {
 public:
-  ContinueNewGameScreen() : MessageTextScreen("continue_new_game") {}
+  using MessageTextScreen::MessageTextScreen;
+
+private:
+  rt::Xml createXml() const override { return loadLayout("continue_new_game"); }
+  void btnClick(rt::DisplayObject& button) override;
 };
 
 } // namespace game

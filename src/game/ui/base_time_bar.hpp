@@ -32,9 +32,11 @@ public:
   explicit BaseTimeBar(const Options& options);
 
   /// Starts the clock if it is stopped, and counts its ticks.
-  void init();
+  virtual void init();
   /// Fills a picture bar to `currentValue` of its full count.
-  void redrawTimeBar(int currentValue);
+  virtual void redrawTimeBar(int currentValue);
+  /// For a bar that can start over; this one is replaced instead.
+  virtual void resetTimeBar() {}
   /// The count that remains.
   int currentStart() const { return _currentStart; }
 

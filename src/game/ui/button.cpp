@@ -6,9 +6,7 @@ namespace game {
 
 Button::Button(rt::Ref<rt::Picture> picture, bool adjustPos) : _adjustPos(picture && adjustPos) {
   if (picture)
-    _texture = add<rt::Bitmap>(std::move(picture));
-  if (_adjustPos)
-    _texture->setPosition(-_texture->width() / 2, -_texture->height() / 2);
+    setTexture(std::move(picture));
   // A press on the caption and a release beside it are still one tap.
   setMouseChildren(false);
   setHandCursor(true);
@@ -23,6 +21,20 @@ void Button::addText(std::string_view text, std::string_view txtName, TextStyle 
   const rt::Point middle = _adjustPos ? rt::Point{} : rt::Point{width() / 2, height() / 2};
   _text->setPosition(middle - rt::Point{_text->width() / 2, _text->height() / 2});
   addChild(_text);
+}
+
+void Button::setTexture(rt::Ref<rt::Picture> picture) {
+  if (_texture)
+    _texture->removeFromParent();
+  _texture = rt::make<rt::Bitmap>(std::move(picture));
+  if (_adjustPos)
+    _texture->setPosition(-_texture->width() / 2, -_texture->height() / 2);
+  addChildAt(_texture, 0);
+}
+
+void Button::destory() {
+  removeChildren();
+  destroy();
 }
 
 void Button::onClick() {

@@ -28,6 +28,11 @@ public:
   /// The caption added last, and the picture; either may be null.
   const rt::Ref<Text>& text() const { return _text; }
   const rt::Ref<rt::Bitmap>& texture() const { return _texture; }
+  /// Shows the new picture in the place of the old, beneath the captions.
+  void setTexture(rt::Ref<rt::Picture> picture);
+
+  /// Destroys the button and lets go of its picture and captions.
+  void destory();
 
   Data buttonData;
   /// The map point that it opens.

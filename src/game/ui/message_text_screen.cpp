@@ -15,13 +15,13 @@ void showPage(const std::vector<rt::Ref<Text>>& page, bool shown) {
 
 } // namespace
 
-MessageTextScreen::MessageTextScreen(std::string_view layoutName, bool clickThis) : _layoutName(layoutName) {
+MessageTextScreen::MessageTextScreen(bool timer, bool clickThis) : timer(timer) {
   if (clickThis)
     listen(this, rt::PointerEvent::CLICK, &MessageTextScreen::onTap);
 }
 
 void MessageTextScreen::setUp() {
-  createScene(loadLayout(_layoutName));
+  createScene(createXml());
   TimeManager::getInstance().pauseUnlessStopped();
 }
 

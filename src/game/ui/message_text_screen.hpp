@@ -15,9 +15,14 @@ class MessageTextScreen : public BaseScene {
 public:
   /// With `clickThis`, a tap anywhere turns the page, and after the last closes the popup and resumes the
   /// clock.
-  explicit MessageTextScreen(std::string_view layoutName, bool clickThis = false);
+  explicit MessageTextScreen(bool timer = false, bool clickThis = false);
+
+  /// For the popup's opener; the popup never consults it.
+  const bool timer;
 
 protected:
+  /// The popup's layout.
+  virtual rt::Xml createXml() const { return {}; }
   void setUp() override;
   rt::Ref<rt::DisplayObject> unknownType(const rt::Xml& asset) override;
   /// Closes the popup.
@@ -28,7 +33,6 @@ private:
 
   void onTap();
 
-  std::string _layoutName;
   std::vector<Page> _txtVec;
   std::size_t _clickCount = 0;
 };
@@ -36,7 +40,7 @@ private:
 /// A picture that teaches something, and goes at the first tap.
 class Tutorial : public MessageTextScreen, public IMessageTextScreen {
 public:
-  explicit Tutorial(std::string_view layoutName) : MessageTextScreen(layoutName, true) {}
+  explicit Tutorial(bool timer = false, bool clickThis = true) : MessageTextScreen(timer, clickThis) {}
 };
 
 } // namespace game

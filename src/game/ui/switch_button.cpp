@@ -16,6 +16,11 @@ void SwitchButton::setUpSwitch(bool isUp, bool isDown) {
   _down->setVisible(isDown);
 }
 
+void SwitchButton::destory() {
+  removeChildren();
+  destroy();
+}
+
 void SwitchButton::onClick() {
   setUpSwitch(!_up->visible(), !_down->visible());
   setName(_up->visible() ? ON : OFF);

@@ -15,6 +15,8 @@ public:
 
   /// Shows or hides each face.
   void setUpSwitch(bool isUp, bool isDown);
+  /// Destroys the switch and lets go of its faces.
+  void destory();
 
 private:
   void onClick();

@@ -13,6 +13,7 @@ constexpr const char* CALL = "_Call421";
 /// Numbers and long messages.
 constexpr const char* TIMES_BOLD = "_TimesBd";
 constexpr const char* TEKTON_BOLD = "_TektonProBold";
+constexpr const char* TEKTON_BOLD_CONDENSED = "_TektonProBoldCond";
 constexpr const char* ALDINE_BOLD = "_AldineBt";
 
 } // namespace face

@@ -12,6 +12,10 @@ constexpr rt::DropShadowFilter SHADOW{.distance = 5, .blurX = 5, .blurY = 5, .st
 
 } // namespace
 
+std::string minutesAndSeconds(int seconds) {
+  return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+}
+
 TimerTextField::TimerTextField(int seconds)
     : _sTime(seconds),
       _text(add<Text>(
@@ -26,11 +30,11 @@ void TimerTextField::destroy() {
 
 void TimerTextField::onTick() {
   if (_sTime >= 0) {
-    _text->updateText(fmt::format("{:02}:{:02}", _sTime / 60 % 60, _sTime % 60));
+    _text->updateText(minutesAndSeconds(_sTime));
     --_sTime;
     return;
   }
-  _text->updateText("00:00");
+  _text->updateText(minutesAndSeconds(0));
   _ticks.cancel();
   bus().post(CustomEvents::TIME_END);
   // A listener that gave more time at once has replaced this counter and needs the clock.

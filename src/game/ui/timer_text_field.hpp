@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// Seconds as mm:ss, without the hours.
+std::string minutesAndSeconds(int seconds);
+
 /// Shows the time left as mm:ss, from the clock's next tick on. One tick after 00:00 it posts `TIME_END`
 /// and stops the clock.
 class TimerTextField final : public rt::Sprite {

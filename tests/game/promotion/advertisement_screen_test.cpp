@@ -23,7 +23,7 @@ protected:
   Carousel() { game::TimeManager::getInstance(); }
 
   void open(bool clickThis = false) {
-    app.run([&] { app.show<AdvertisementScreen>(false, clickThis); });
+    app.run([&] { app.show<AdvertisementScreen>(false, false, clickThis); });
     settle();
   }
 
@@ -208,7 +208,7 @@ TEST_F(Carousel, ABadPictureEmptiesOnlyItsTileAndNoNameLeavesItsFolder) {
 TEST_F(Carousel, StaysAwayForAPlatformThatIsOffAndWhenThePopupClosesFirst) {
   const drive::Stats before = app.stats();
   serve({entry(1)}, 1);
-  app.run([&] { app.show<AdvertisementScreen>(false, false); });
+  app.run([&] { app.show<AdvertisementScreen>(false, false, false); });
   app.tapOn({.text = "CLOSE"});
   settle();
   EXPECT_EQ(app.stats(), before);
@@ -232,7 +232,7 @@ TEST_F(Carousel, OnlyATapOutsideItClosesAPopupThatGoesAtATap) {
 
 TEST_F(Carousel, ThePopupCanLeadBackToTheMenu) {
   serve({});
-  app.run([&] { app.show<AdvertisementScreen>(true, false); });
+  app.run([&] { app.show<AdvertisementScreen>(true, false, false); });
   app.tapOn({.text = "CLOSE"});
   EXPECT_TRUE(app.shows({.text = "PLAY"}));
 }

@@ -8,7 +8,7 @@ namespace {
 TEST(Popup, TapsTurnItsPagesAndThenCloseIt) {
   test::GameApp app;
   app.startEmpty();
-  const auto popup = app.show<MessageTextScreen>("time_up", true);
+  const auto popup = app.show<TimeUpScreen>(/*timer=*/false, /*clickThis=*/true);
   app.tap({20, 20});
   EXPECT_FALSE(app.shows({.text = "You lose!"}));
   EXPECT_TRUE(app.shows({.text = "Time up"}));

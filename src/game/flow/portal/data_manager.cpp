@@ -14,6 +14,11 @@ DataManager& DataManager::instance() {
   return *rt::single<rt::Weak<DataManager>>();
 }
 
+void DataManager::destroy() {
+  _loader->unload();
+  EventDispatcher::destroy();
+}
+
 void DataManager::loadXml(std::string_view address) {
   load(address, [this](const std::string& text) {
     _dataXml = rt::Xml::parse(text);

@@ -16,15 +16,20 @@ std::string_view systemLanguage() {
 
 } // namespace
 
-Language_data::Language_data(std::function<void()> callback) {
+Language_data::Language_data(std::function<void()> callback) : _callback(std::move(callback)) {
   rt::single<rt::Weak<Language_data>>() = this;
   globals().LANGUAGE = systemLanguage();
-  listenOnce(_dataManager, CustomEvents::XML_LOADED, std::move(callback));
-  _dataManager->loadXml("localisation/brinmoor.xml");
+  loadLangXml();
 }
 
 Language_data& Language_data::instance() {
   return *rt::single<rt::Weak<Language_data>>();
+}
+
+void Language_data::loadLangXml() {
+  unlisten(_dataManager, CustomEvents::XML_LOADED);
+  listenOnce(_dataManager, CustomEvents::XML_LOADED, _callback);
+  _dataManager->loadXml("localisation/brinmoor.xml");
 }
 
 std::optional<std::string> Language_data::getCorrectLanguageText(std::string_view textId) const {

@@ -18,11 +18,15 @@ public:
   /// The one made last; throws when there is none.
   static Language_data& instance();
 
+  void loadLangXml();
+  /// The dialogues are not translated.
+  void getCorrectDialog() const {}
   /// Nothing for an unknown id, and an empty text for one that is not translated.
   std::optional<std::string> getCorrectLanguageText(std::string_view textId) const;
   const rt::Xml& dataXml() const { return _dataManager->dataXml(); }
 
 private:
+  std::function<void()> _callback;
   rt::Ref<DataManager> _dataManager = rt::make<DataManager>();
 };
 

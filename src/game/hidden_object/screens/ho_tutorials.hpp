@@ -9,18 +9,23 @@ namespace game {
 class AnimatedTutorial : public Tutorial {
 protected:
   AnimatedTutorial(std::string_view layoutName, std::string_view clipName)
-      : Tutorial(layoutName), _clipName(clipName) {}
+      : _layoutName(layoutName), _clipName(clipName) {}
 
 private:
+  rt::Xml createXml() const override { return loadLayout(_layoutName); }
   void graphicsAdded() override { part<rt::Clip>(_clipName).play(); }
 
+  std::string _layoutName;
   std::string _clipName;
 };
 
 /// Explains finding things.
 class HoTutorial final : public Tutorial {
 public:
-  HoTutorial() : Tutorial("tutorial_hidden_object") {}
+  using Tutorial::Tutorial;
+
+private:
+  rt::Xml createXml() const override { return loadLayout("tutorial_hidden_object"); }
 };
 
 /// Explains hints and pearls.
@@ -38,7 +43,10 @@ public:
 /// Says in one line that a zoomed view can be dragged.
 class TutorialOnZoom final : public MessageTextScreen {
 public:
-  TutorialOnZoom() : MessageTextScreen("tutorial_drag", true) {}
+  TutorialOnZoom() : MessageTextScreen(/*timer=*/false, /*clickThis=*/true) {}
+
+private:
+  rt::Xml createXml() const override { return loadLayout("tutorial_drag"); }
 };
 
 } // namespace game
