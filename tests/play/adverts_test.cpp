@@ -2,6 +2,7 @@
 #include "play/player.hpp"
 #include "runtime/io/file.hpp"
 #include "support/archive.hpp"
+#include "support/test_video_overlay.hpp"
 
 namespace test {
 namespace {
@@ -11,16 +12,6 @@ constexpr const char* RAVLIN = "com.zbq.airconnector";
 constexpr int SCENE = 7;
 /// Dawdling this long in that scene leaves two stars.
 constexpr double TWO_STAR_SECONDS = 45;
-
-constexpr const char* TEST_VIDEO_OVERLAY = R"xml(<promotion>
-  <config visibleOn="rewardedVideoTesting" layerPosition="99"/>
-  <menu id="root">
-    <item type="button" medium="rectFilled" name="watch" width="80" height="80"
-          action="rewardedVideoSuccess;closeOverlay,video"/>
-    <item type="button" medium="rectFilled" name="leave" x="100" width="80" height="80"
-          action="rewardedVideoFail;closeOverlay,video"/>
-  </menu>
-</promotion>)xml";
 
 constexpr const char* MESSAGE_OVERLAY = R"xml(<promotion>
   <config visibleOn="message" autoHide="false"/>
@@ -48,7 +39,7 @@ const Offer FREE_STAR{"Bonus! Mission Star", "You got a star!", "", "Neutral"};
 Setup setupOf(Road road) {
   Setup setup{.settings = {{"ctx", "googleplay"}}};
   if (road == Road::Direct)
-    setup.settings.insert({{"trv", ""}, {"ovr", "video"}});
+    setup.settings.insert({{"trv", ""}, {"ovr", TEST_VIDEO_OVERLAY}});
   else if (road == Road::MediaBrix)
     setup.settings.insert({"mbr", "appID,1;mode,both"});
   else
@@ -73,7 +64,7 @@ void runOutOfTime(Player& player) {
 class Viewer : public Player {
 public:
   explicit Viewer(Road road) : Player(setupOf(road), false), _road(road) {
-    rt::File(rt::Folder::Storage, "video.pak").write(zipOf({{"video.xml", TEST_VIDEO_OVERLAY}}));
+    storeTestVideoOverlay();
     installExtension(MEDIABRIX);
     installExtension(RAVLIN);
     launch();

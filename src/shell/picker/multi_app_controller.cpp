@@ -67,26 +67,24 @@ void MultiAppController::showPageNumber(const std::string& page) {
 
 void MultiAppController::clearItems() {
   shutDownAd();
-  _showingAd = false;
   setReviewVisible(false);
   _showingReview = false;
 }
 
 void MultiAppController::onShowAd(int x, int y, const std::string& adID) {
-  _showingAd = true;
-  _inGameAd = rt::make<InGameAd>(stage(), context(), adID);
-  _inGameAd->log = log;
-  _inGameAd->loadAndShowAd(x, y);
+  InGameAd& box = *_inGameAds.emplace_back(rt::make<InGameAd>(stage(), context(), adID));
+  box.log = log;
+  box.loadAndShowAd(x, y);
 }
 
 void MultiAppController::onShowNextAd() {
-  if (_inGameAd)
-    _inGameAd->showNextAd();
+  for (const auto& box : _inGameAds)
+    box->showNextAd();
 }
 
 void MultiAppController::shutDownAd() {
-  if (_inGameAd)
-    _inGameAd->shutdownAd();
+  for (const auto& box : std::exchange(_inGameAds, {}))
+    box->shutdownAd();
 }
 
 void MultiAppController::onShowWebView(const rt::Rect& area, const std::string& address) {
@@ -132,17 +130,17 @@ void MultiAppController::onOpenAppPurchasePage(const std::string& packageName) {
 void MultiAppController::hidePicker() {
   textDebug("hiding picker");
   _comboPickerLoader->removeFromParent();
-  if (_showingAd)
-    _inGameAd->hideAd();
+  for (const auto& box : _inGameAds)
+    box->hideAd();
   setReviewVisible(false);
 }
 
 void MultiAppController::showPicker() {
   textDebug(fmt::format("showing picker {}", rt::toString(stage().scaleMode())));
   stage().addChildAt(_comboPickerLoader, 0);
-  if (_showingAd) {
-    _inGameAd->showNextAd();
-    _inGameAd->showAd();
+  for (const auto& box : _inGameAds) {
+    box->showNextAd();
+    box->showAd();
   }
   setReviewVisible(true);
 }

@@ -64,11 +64,11 @@ private:
   rt::Ref<rt::Sprite> _comboPicker;
   rt::Ref<rt::DisplayObject> _currentPage;
   rt::Ref<PlayerName> _playerName = rt::make<PlayerName>();
-  rt::Ref<InGameAd> _inGameAd;
+  /// The advert boxes of the page that is shown.
+  std::vector<rt::Ref<InGameAd>> _inGameAds;
   rt::Ref<WebViewReviews> _webViewReview;
   rt::Ref<DailyLevelUpdater> _dailyUpdater;
-  /// Whether the advert box and the web view belong to the page that is shown.
-  bool _showingAd = false;
+  /// Whether the web view belongs to the page that is shown.
   bool _showingReview = false;
   /// A game may change the stage's scale mode; this is put back after it.
   rt::ScaleMode _combiPickerStageState = rt::ScaleMode::ShowAll;

@@ -139,5 +139,19 @@ TEST(AdvertBox, HidesWithThePickerAndComesBackAStepFurther) {
   EXPECT_EQ(app.shown(), "2.png");
 }
 
+TEST(AdvertBox, FillsEveryPlaceOfAPickersPageAndLeavesWithThePage) {
+  WithAdverts app(Settings{{"mod", "multi"}});
+  app.replaceFile("combopicker.movie", test::zipOf({{"movie.xml", R"(<movie width="1024" height="600">
+    <group name="page_1">
+      <group name="content_ad300x250_left" width="300" height="250"/>
+      <group name="content_ad300x250_right" x="500" width="300" height="250"/>
+      <group name="btn_showpage_2" y="400"><rect width="90" height="40"/></group></group>
+    <group name="page_2" visible="false"/></movie>)"}}));
+  app.start();
+  EXPECT_TRUE(app.waitUntil([&app] { return app.findAll({.className = "Advert"}).size() == 2; }));
+  app.tapOn({.name = "btn_showpage_2"});
+  EXPECT_THAT(app.findAll({.className = "Advert"}), IsEmpty());
+}
+
 } // namespace
 } // namespace shell

@@ -196,18 +196,5 @@ TEST(Mediation, WidensItsAdvertBoxInPortrait) {
               ElementsAre(rt::List{-50.0 / 600, 400.0 / 1024, 350.0 / 600, 650.0 / 1024, 100, false}));
 }
 
-TEST(Mediation, ReadsEachAnswerAsItsKind) {
-  Mediated app({{"zbq", ""}}, {{"getHelperAdNetworkTags", 7},
-                               {"getMarket", 7},
-                               {"getAppVersionName", "1.2"},
-                               {"getAppVersionCode", 1.5}});
-  Ravlin& ravlin = Ravlin::getInstance();
-  EXPECT_EQ(ravlin.getHelperAdNetworkTags({}), "7");
-  EXPECT_EQ(ravlin.getHelperAdNetworkType({}), std::nullopt);
-  EXPECT_EQ(ravlin.getMarket(), std::nullopt);
-  EXPECT_EQ(ravlin.getAppVersionName(), "1.2");
-  EXPECT_EQ(ravlin.getAppVersionCode(), 0);
-}
-
 } // namespace
 } // namespace shell

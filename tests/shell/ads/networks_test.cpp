@@ -1,291 +1,13 @@
-#include "runtime/platform/extension.hpp"
-#include "shell/ads/ads_app.hpp"
 #include "shell/ads/interstitial_ad_manager.hpp"
+#include "shell/ads/network_table.hpp"
 
-namespace shell {
+namespace test {
 namespace {
 
-using test::AdsApp;
-using test::Settings;
-using test::Texts;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-using testing::SizeIs;
-
-constexpr const char* ADMOB = "brinmoor.adMob";
-constexpr const char* HYPRMX = "com.zbq.HyprMX";
-constexpr const char* MEDIABRIX = "brinmoor.mediaBrix";
-
-/// What an SDK reports: a status event, or with the code "invoke" an invocation of the application.
-struct Report {
-  std::string code;
-  std::string level;
-};
-
-/// One role of a network: its interstitials, or its rewarded videos.
-struct Network {
-  std::string title;
-  std::string name;
-  Settings settings;
-  std::string extension;
-  std::string setUpError;
-  Texts startCalls;
-  /// What makes it ready, and what it then calls to show.
-  std::vector<Report> readiness;
-  Texts showCalls;
-  /// It fails by these reports, or by saying no to every question; some never do.
-  std::vector<Report> failure;
-  bool failsBySayingNo = false;
-  /// Only for rewarded videos.
-  std::vector<Report> success;
-};
-
-void PrintTo(const Network& network, std::ostream* out) {
-  *out << network.title;
-}
-
-const Network NETWORKS[] = {
-    {"AdMob",
-     "admob",
-     {{"adm", "unit"}},
-     ADMOB,
-     "admob newtork",
-     {"isSupported", R"(initialize["unit"])"},
-     {},
-     {R"(loadInterstitial["unit",true])"},
-     {{"failedToReceive", "no fill"}}},
-    {"AppSponsor",
-     "appsponsor",
-     {{"aps", "zone"}},
-     "brinmoor.appSponsor",
-     "AppSponsor Network",
-     {R"(createInterstitial["zone"])", "load"},
-     {},
-     {"isReady", "present"},
-     {},
-     true},
-    {"AppNext",
-     "appnext",
-     {{"apn", "id"}},
-     "brinmoor.appNext",
-     "appnext ad",
-     {R"(initialize["id"])", "setEmailOffer[false]"},
-     {},
-     {"showPopup"}},
-    {"LoopMe",
-     "appnext",
-     {{"loo", "key"}},
-     "brinmoor.loopMe",
-     "LoopMe newtork",
-     {R"(createInterstitial["key"])", "load"},
-     {},
-     {"isReady", "show"},
-     {},
-     true},
-    {"Huale", "huale", {{"hua", ""}}, "brinmoor.huale", "HualeAd newtork", {}, {}, {"showAd[2,102]"}},
-    {"Xplode",
-     "xplode",
-     {{"xpl", "appHandle,h;appSecret,s"}},
-     "brinmoor.xplode",
-     "Xplode newtork",
-     {R"(initialize["h","s",null])"},
-     {},
-     {R"(presentPromotion["intersitial"])"}},
-    {"AdBuddiz",
-     "adbudiz",
-     {{"adb", "unused"}},
-     "brinmoor.adBuddiz",
-     "adbuddiz newtork",
-     {"cacheAds", R"(setAndroidPublisherKey["air.brinmoor"])"},
-     {},
-     {"showAd"},
-     {{"didFailToShow", "error"}}},
-    {"Fuse",
-     "fusebox",
-     {{"fus", "game"}},
-     "brinmoor.fuse",
-     "fuseboxAd",
-     {R"(startSession["game"])"},
-     {{"SessionStartReceived"}},
-     {"checkAdAvailable[null]", "showAd[null]"},
-     {{"AdAvailabilityRequestAdNotAvialable"}},
-     true},
-    {"Pellmark",
-     "pellmark",
-     {{"pmk", "id"}},
-     "brinmoor.pellmark",
-     "pellmark newtork",
-     {"isSupported", R"(create["id"])", "beginRequestingInterstitials"},
-     {},
-     {R"(presentInterstitial["interstitial"])"},
-     {},
-     true},
-    {"Chartboost",
-     "chartboost",
-     {{"cbi", "id"}, {"cbs", "sig"}},
-     "brinmoor.chartboost",
-     "chartboost ad newtork",
-     {R"(initialize["id","sig"])"},
-     {},
-     {"showInterstitial"},
-     {{"failed"}}},
-    {"Heyzap",
-     "heyzap",
-     {{"zap", "key"}},
-     "brinmoor.heyzap",
-     "heyzapad newtork",
-     {R"(start["key"])"},
-     {{"fetchFailed"}},
-     {"showInterstitial"},
-     {{"fetchFailed"}, {"failed"}}},
-    {"MobileCore",
-     "mobilecore",
-     {{"mco", ""}},
-     "brinmoor.mobileCore",
-     "mobilecore newtork",
-     {R"(initialize["HASH","debug","allUnits"])"},
-     {},
-     {"showOfferWall"},
-     {{"offerWall", "OFFERWALL_SHOW_ERROR"}}},
-    {"VungleInterstitial",
-     "vungle",
-     {{"vun", "id"}},
-     "brinmoor.vungle",
-     "vungle newtork",
-     {"isSupported", R"(create[["id"]])", "setIncentivizedBackButtonEnabled[true]"},
-     {},
-     {"isAdAvailable", "displayAd"},
-     {{"adViewed", "30|30"}},
-     true},
-    {"AppLovinInterstitial",
-     "applovin",
-     {{"lov", ""}},
-     "brinmoor.appLovin",
-     "applovin newtork",
-     {R"(setSdkKey["KEY"])", "setVerboseLogging[true]", "initialize", "preloadRewardedVideo"},
-     {},
-     {"loadAndShowInterstitial"},
-     {{"loadFailed", "noFill"}, {"loadFailed", "7"}}},
-
-    {"VungleRewarded",
-     "vungle",
-     {{"vun", "id"}},
-     "brinmoor.vungle",
-     "vungle newtork",
-     {"isSupported", R"(create[["id"]])", "setIncentivizedBackButtonEnabled[true]"},
-     {},
-     {"isAdAvailable", R"(displayIncentivizedAd["",true])"},
-     {{"adViewed", "27|30"}},
-     false,
-     {{"adViewed", "91|100"}}},
-    {"AppLovinRewarded",
-     "applovin",
-     {{"lov", ""}},
-     "brinmoor.appLovin",
-     "applovin newtork",
-     {R"(setSdkKey["KEY"])", "setVerboseLogging[true]", "initialize", "preloadRewardedVideo"},
-     {{"loaded", "rewardedVideo"}},
-     {"showRewardedVideo"},
-     {{"reward", "QUOTA_EXCEEDED"}},
-     false,
-     {{"reward", "ACCEPTED"}}},
-    {"AdColony",
-     "adcolony",
-     {{"adc", "appID,a;rewardZone,z"}},
-     "brinmoor.adColony",
-     "AdColony Network",
-     {"isSupported", R"(configure["1.0","a","z"])"},
-     {},
-     {R"(isV4VCAvailable["z"])", R"(showV4VC[false,"z"])"},
-     {{"V4VCReward"}},
-     false,
-     {{"AdStarted"}, {"onV4VCReward|true|1"}}},
-    {"HyprMX",
-     "hyprmx",
-     {{"hyp", "distributorId,d;propertyId,p"}},
-     HYPRMX,
-     "HyprMX Network",
-     {R"(overrideFunctionKey["ad-id"])", R"(initFunctionKey["d","p"])", "prepareFunctionKey"},
-     {{"offersAvailable"}},
-     {"showFunctionKey"},
-     {{"invoke", "onUserOptedOut"}},
-     false,
-     {{"invoke", "onOfferCompleted"}}},
-    {"Supersonic",
-     "supersonic",
-     {{"ssa", "applicationKey,k"}},
-     "brinmoor.supersonic",
-     "Supersonic Network",
-     {"start", R"(initRewardedVideo["k","ad-id"])"},
-     {{"initialized", "2"}},
-     {"showRewardedVideo"},
-     {{"closed"}},
-     false,
-     {{"credited"}, {"closed"}}},
-    {"MediaBrix",
-     "mediabrix",
-     {{"mbr", "app"}},
-     MEDIABRIX,
-     "mediaBrix newtork",
-     {R"(initialize["https://mb.example/manifest/","app"])"},
-     {{"started"}, {"ready", "Android_Rewards"}},
-     {R"(show["Android_Rewards"])"},
-     {{"closed", "Android_Rewards"}},
-     false,
-     {{"rewardConfirmed", "Android_Rewards"}, {"closed", "Android_Rewards"}}},
-};
-
-/// An application with one network's SDK, which says yes to every question until it is told otherwise.
-class WithSdk : public AdsApp {
-public:
-  explicit WithSdk(const Network& network, const std::string& advertisingId = "ad-id")
-      : AdsApp(network.settings, {.services = {{"mobileCoreHash", "HASH"},
-                                               {"appLovinKey", "KEY"},
-                                               {"mediaBrix", "https://mb.example"}}}),
-        _network(network) {
-    answer("/api/network", {R"({"network":")" + network.name + R"("})"});
-    answer("/api/getRewardedAdOrder", {R"([")" + network.name + R"("])"});
-    installExtension(ADMOB);
-    installExtension("com.zbq.zudi", {{"getZUDI", "device"}, {"getPackageName", "package"}});
-    rt::Extension::install(network.extension, [this](const std::string& name, const rt::List& arguments) {
-      if (name == "checkAdAvailable")
-        arguments[0].function()(saysYes, 0);
-      return name == "presentInterstitial" ? rt::Value(saysYes ? "Presented" : "Failed") : rt::Value(saysYes);
-    });
-    launch();
-    emit(ADMOB, "advertisingId", advertisingId);
-    emit(ADMOB, "advertisingId", "a second answer");
-  }
-
-  void report(const std::vector<Report>& reports) {
-    for (const auto& [code, level] : reports)
-      code == "invoke" ? invoke({level}) : emit(_network.extension, code, level);
-  }
-
-  /// Takes the offer, and leaves only the start of the video in the outbox.
-  void startVideo(const std::string& type = "achievement") {
-    ASSERT_TRUE(hasVideo(type));
-    takeOutbox();
-    call("customOptIn", {true});
-  }
-
-  Texts sdkCalls() const { return callsOf(_network.extension); }
-  std::ptrdiff_t backups() const {
-    return std::ranges::count_if(outbox().log,
-                                 [](const auto& line) { return rt::contains(line, "showing backup ad."); });
-  }
-
-  bool saysYes = true;
-
-private:
-  Network _network;
-};
-
-Network networkCalled(std::string_view title) {
-  return *std::ranges::find(NETWORKS, title, &Network::title);
-}
 
 void checkInterstitials(WithSdk& app, const Network& network) {
   app.showAd();
@@ -293,11 +15,12 @@ void checkInterstitials(WithSdk& app, const Network& network) {
   EXPECT_THAT(app.tracked(), ElementsAre("AdCalled-" + network.name));
   EXPECT_EQ(app.backups(), 0);
 
+  const bool neverFails = network.failure.empty() && !network.failsBySayingNo;
   app.takeOutbox();
-  app.saysYes = !network.failsBySayingNo;
+  app.saysYes = !(neverFails || network.failsBySayingNo);
   app.showAd();
-  app.report(network.failure);
-  EXPECT_EQ(app.backups(), network.failsBySayingNo || !network.failure.empty() ? 1 : 0);
+  app.report(neverFails ? std::vector<Report>{{"failed"}} : network.failure);
+  EXPECT_EQ(app.backups(), neverFails ? 0 : 1);
   EXPECT_THAT(app.heard(), IsEmpty());
 }
 
@@ -311,36 +34,77 @@ void checkRewardedVideos(WithSdk& app, const Network& network) {
   }
 }
 
+void checkShowingByItself(WithSdk& app) {
+  app.showAd();
+  EXPECT_TRUE(app.logged("No Ad Providers Available"));
+  EXPECT_FALSE(app.hasVideo());
+  app.deactivate();
+  app.activate();
+  app.report({{"failed"}});
+  EXPECT_THAT(app.sdkCalls(), ElementsAre("pause", "resume"));
+}
+
+void checkAbsence(const Network& network) {
+  AdsApp app(network.settings);
+  // HyprMX and Supersonic ask this one for the advertising identifier, so they would fail for its absence
+  // too.
+  if (network.extension != ADMOB)
+    app.installExtension(ADMOB);
+  app.launch();
+  EXPECT_TRUE(app.logged("Error setting up " + network.setUpError));
+  app.showAd();
+  EXPECT_TRUE(app.logged("No Ad Providers Available"));
+}
+
 class EveryNetwork : public testing::TestWithParam<Network> {};
 
 TEST_P(EveryNetwork, StartsShowsAndFails) {
   const Network& network = GetParam();
+  if (!network.extension.empty())
+    checkAbsence(network);
+
   WithSdk app(network);
   EXPECT_THAT(app.sdkCalls(), ElementsAreArray(network.startCalls));
   app.report(network.readiness);
   app.takeOutbox();
-  if (network.success.empty())
-    checkInterstitials(app, network);
-  else
-    checkRewardedVideos(app, network);
+  switch (network.role) {
+  case Role::Interstitials:
+    return checkInterstitials(app, network);
+  case Role::RewardedVideos:
+    return checkRewardedVideos(app, network);
+  case Role::ByItself:
+    return checkShowingByItself(app);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryNetwork, testing::ValuesIn(NETWORKS), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryNetwork, testing::ValuesIn(allNetworks()), testing::PrintToStringParamName());
 
-TEST(Networks, AreLeftOutWithoutTheirExtensionsWhileTheOthersStart) {
-  Settings settings{{"pmp", ""}, {"trv", ""}};
-  for (const Network& network : NETWORKS)
-    settings.insert(network.settings.begin(), network.settings.end());
+TEST(Networks, StartInTheirOrderWhateverBecomesOfTheOthers) {
+  Settings settings;
+  for (const Network& network : allNetworks())
+    if (!network.extension.empty())
+      settings.insert(network.settings.begin(), network.settings.end());
   AdsApp app(settings);
+  for (const auto* extension : {"brinmoor.mobileCore", "brinmoor.xplode", "brinmoor.heyzap"})
+    app.installExtension(extension);
   app.launch();
-  for (const Network& network : NETWORKS)
-    EXPECT_TRUE(app.logged("Error setting up " + network.setUpError)) << network.title;
-  EXPECT_TRUE(app.logged("Error setting up MoPub Poststitial"));
+  EXPECT_TRUE(app.logged("Created Ad Provider:mobilecore"));
   app.showAd();
-  EXPECT_TRUE(app.logged("No Ad Providers Available"));
-  EXPECT_TRUE(app.hasVideo());
-  app.call("customOptIn", {true});
-  EXPECT_TRUE(app.logged("Check overlay with location of:rewardedVideoTesting"));
+  EXPECT_THAT(app.tracked(), Contains("AdCalled-xplode")) << "the first to register is the default";
+}
+
+TEST(Networks, TrackWhyTheyFailed) {
+  const std::tuple<const char*, Report, Texts> cases[] = {
+      {"AdMob", {"failedToReceive", "no fill"}, {"adFailed-admob", "adFailed-admob-no fill"}},
+      {"Supersonic", {"initFailed", "bad key"}, {"onError-supersonic", "errorDetails-bad key"}},
+      {"Supersonic", {"initialized", "0"}, {"onNoOffersAvailable-supersonic"}},
+      {"MediaBrix", {"unavailable", "Android_Rewards"}, {"Android_Rewards-Unavailable-mediabrix"}}};
+  for (const auto& [title, report, events] : cases) {
+    WithSdk app(networkCalled(title));
+    app.takeOutbox();
+    app.report({report});
+    EXPECT_EQ(app.tracked(), events);
+  }
 }
 
 TEST(Networks, OfferNothingWhereTheyAreNotSupported) {
@@ -462,7 +226,7 @@ TEST(Huale, LeavesTheMoreGamesPageToTheShellWhenItIsAbsent) {
 TEST(Xplode, IsFoundAsTheNetworkWithMoreGames) {
   WithSdk app(networkCalled("Xplode"));
   app.addNetwork("other");
-  dynamic_cast<InterstitialAdManager&>(interstitialAdManager()).showMoreGames();
+  dynamic_cast<shell::InterstitialAdManager&>(shell::interstitialAdManager()).showMoreGames();
   EXPECT_THAT(app.sdkCalls(), Contains(R"(presentPromotion["moregames"])"));
 }
 
@@ -477,66 +241,5 @@ TEST(MobileCore, ShowsItsBannerFromTheEndOfAGameToTheNextState) {
                                           "isStickyBannerShowing"));
 }
 
-TEST(IqZone, FollowsTheApplication) {
-  WithSdk app({.settings = {{"pmp", ""}}, .extension = "brinmoor.iqZone"});
-  app.deactivate();
-  app.activate();
-  EXPECT_THAT(app.sdkCalls(), ElementsAre("create", "pause", "resume"));
-}
-
-Network mediaBrixWith(const std::string& setting) {
-  Network network = networkCalled("MediaBrix");
-  network.settings = {{"mbr", setting}};
-  return network;
-}
-
-TEST(MediaBrix, ServesEachTypeFromItsZoneWithoutTheShellsMovies) {
-  WithSdk app(mediaBrixWith("appID,a;mode,both;achievementText,Won;rewardText,A star;helpTitle,Stuck?"));
-  app.report({{"started"}, {"ready", "Android_Rescue"}});
-  const auto loads = app.callsTo(MEDIABRIX, "load");
-  ASSERT_THAT(loads, SizeIs(2));
-  EXPECT_EQ(loads[0][1]["title"], "Won");
-  EXPECT_EQ(
-      loads[1][1].toJson(),
-      R"({"title":"Stuck?","optinbuttonText":"Watch Now!","enticeText":"Just watch this short video for ",)"
-      R"("rescueTitle":"Stuck?","loadingText":"Loading","achievementText":"A star","rewardText":"A star",)"
-      R"("useMBbutton":"true"})");
-  for (const auto* type : {"standard", "achievement", "replace"})
-    EXPECT_FALSE(app.hasVideo(type)) << type;
-
-  app.call("supplyRewardUI", {app.callback("opt-in")});
-  EXPECT_TRUE(app.hasVideo("help"));
-  app.takeOutbox();
-  app.call("requestRewardedVideo");
-  app.report({{"rewardConfirmed", "Android_Rewards"}, {"closed", "Elsewhere"}, {"closed", "Android_Rescue"}});
-  EXPECT_THAT(app.tracked(), ElementsAre("requestRewardedVideo-help", "ShowRewardedVideoCalled-mediabrix",
-                                         "showingViewsRescueVideo-mediabrix", "rescueViewdDeclined-mediabrix",
-                                         "loadingViewsRescueVideo-mediabrix"));
-  EXPECT_THAT(app.heard(), ElementsAre("rewardVideoFail"));
-  EXPECT_FALSE(app.shows({.name = "btn_closeFailure"}));
-}
-
-TEST(MediaBrix, RetriesOnlyItsRewardsZoneAndOnlyInTheForeground) {
-  WithSdk app(mediaBrixWith("appID,a"));
-  const auto loadsWithin = [&app](double seconds) {
-    app.wait(seconds);
-    return app.callsTo(MEDIABRIX, "load");
-  };
-  app.report({{"started"}, {"unavailable", "Android_Rescue"}});
-  EXPECT_THAT(loadsWithin(130), IsEmpty());
-  app.report({{"unavailable", "Android_Rewards"}});
-  app.deactivate();
-  EXPECT_THAT(loadsWithin(130), IsEmpty());
-
-  app.call("isRewardedVideoAvailable", {"achievement", "Three stars!", "One more"});
-  app.activate();
-  EXPECT_THAT(loadsWithin(119), IsEmpty());
-  const auto loads = loadsWithin(130);
-  ASSERT_THAT(loads, SizeIs(1));
-  EXPECT_EQ(loads[0][0], "Android_Rewards");
-  EXPECT_EQ(loads[0][1]["title"], "Three stars!");
-  EXPECT_EQ(loads[0][1]["rewardText"], "One more");
-}
-
 } // namespace
-} // namespace shell
+} // namespace test

@@ -1,6 +1,7 @@
 #include "shell/ads/networks/media_brix_ad.hpp"
 
 #include "runtime/core/descriptor.hpp"
+#include "runtime/core/runtime.hpp"
 #include "runtime/io/url.hpp"
 #include "runtime/platform/application.hpp"
 #include "shell/ads/surroundings.hpp"
@@ -78,10 +79,20 @@ bool MediaBrixAd::isRewardedVideoAvailable(const RewardOffer& offer) {
   if (offer.bonusOffer != RewardOffer::REPLACE)
     _rewardText = offer.bonusOffer;
 
+  if (holdsOfferBack())
+    return false;
   if (const Zone* zone = currentZone())
     return zone->isReady;
   trackEvent("rewardStats-mediabrix-fail-unsupported-type: " + _currentMode);
   return false;
+}
+
+bool MediaBrixAd::holdsOfferBack() const {
+  if (skipCount <= 0)
+    return false;
+  const bool heldBack = rt::random() < skipCount / (skipCount + 1.0);
+  track(heldBack ? "rewardAvailableButSkippedFromPrevoiusDeclines-" : "givingUserAnotherChance-");
+  return heldBack;
 }
 
 void MediaBrixAd::showRewardedVideo() {
@@ -124,6 +135,8 @@ void MediaBrixAd::onClosed(const std::string& zoneName) {
   if (!zone) {
     textDebug("MediaBrix closed an unknown zone: " + zoneName);
   } else if (std::exchange(zone->earned, false)) {
+    if (zone == &_rescue && skipCount > 0)
+      --skipCount;
     notifyGame(protocol::REWARD_VIDEO_COMPLETE);
     track(zone->events.success);
     load(*zone);

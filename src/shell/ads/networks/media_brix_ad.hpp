@@ -18,6 +18,10 @@ public:
   bool isRewardedVideoAvailable(const RewardOffer& offer) override;
   void showRewardedVideo() override;
 
+  /// How many offers the player counts as having skipped: the more, the rarer the next ones. An earned
+  /// rescue takes one off. Declining does not add to it, so that saying no once never costs a rescue.
+  int skipCount = 0;
+
 private:
   using Text = std::optional<std::string>;
 
@@ -42,6 +46,7 @@ private:
   std::string readSettings();
   Zone* zoneNamed(const std::string& name);
   Zone* currentZone();
+  bool holdsOfferBack() const;
   rt::Record variables(const Zone& zone) const;
   void load(const Zone& zone);
   void startRetryTimer();

@@ -61,6 +61,7 @@ constexpr SimpleInterstitial::Recipe CHART_BOOST_AD{
         },
     .showCall = "showInterstitial",
     .failureCode = "failed",
+    .showLine = "Showing ChartBoost Ad",
 };
 
 constexpr SimpleInterstitial::Recipe HEYZAP_AD{
@@ -84,6 +85,8 @@ void SimpleInterstitial::setUp() {
 
 void SimpleInterstitial::showAd(const std::string& location) {
   AdNetworkBase::showAd(location);
+  if (_recipe.showLine)
+    textDebug(_recipe.showLine);
   if (_recipe.readyQuery && !sdk().call(_recipe.readyQuery).toBool())
     interstitialAdManager().showBackupAd();
   else

@@ -16,6 +16,8 @@ public:
     const char* readyQuery = nullptr;
     /// Where there is one, the event that means a backup.
     const char* failureCode = nullptr;
+    /// Where there is one, the network's own line in the debug log for a show.
+    const char* showLine = nullptr;
   };
 
   explicit SimpleInterstitial(const Recipe& recipe)
