@@ -26,7 +26,7 @@ public:
       feed += fmt::format(
           R"(<advert id="{0}" imageUrl="{1}{0}.png" link="https://shop.example/{0}"/><other/>)", id, url());
     }
-    answer(SELECTOR, {"<any>" + feed + "</any>"});
+    answer(SELECTOR, {"\xEF\xBB\xBF<any>" + feed + "</any>"});
     removeFile("ads");
     replaceFile("ads/local.png", picture);
     for (const auto* platform : {"googleplay", "ark"})
@@ -104,6 +104,17 @@ TEST(AdvertBox, NeverAsksTheSelectorWhereTheStoreAllowsNoLinks) {
   app.showBox();
   EXPECT_EQ(app.shown(), "local.png");
   EXPECT_THAT(app.requests(SELECTOR), IsEmpty());
+}
+
+TEST(AdvertBox, ShowsThePackagedAdvertOfAStoreAtItsSize) {
+  for (const auto* store : {"appworld", "nook"}) {
+    test::AdsApp app(Settings{{"ctx", store}});
+    app.launch();
+    app.command("qvShowAd", {100, 50});
+    app.wait(0.5);
+    ASSERT_TRUE(app.shows({.className = "Advert"})) << store;
+    EXPECT_EQ(app.find({.className = "Advert"})->stageBounds(), (rt::Rect{100, 50, 300, 250})) << store;
+  }
 }
 
 TEST(AdvertBox, IgnoresAFeedThatComesAfterItsShutDown) {

@@ -37,14 +37,14 @@ TEST(Mediation, SetsUpThePlacementsThatTheSettingIncludes) {
     Mediated app(Settings{{"zbq", "includeSuccess,TRUE;neutralFilter,n;secondNeutralFilter,s"}});
     EXPECT_THAT(app.setUpCalls, ElementsAre("initialize", "rewardedAdSetupComplete"));
   }
-  Mediated app(
-      Settings{{"zbq", "customUI,true;includeSuccess,true;successFilter,s;successTitle,Won;"
-                       "includeHelper,true;helperText,Time;includeNeutral,true;neutralFilter,n;"
-                       "neutralTitle,Hi;neutralText,Body;includeSecondNeutral,true;secondNeutralFilter,m"}});
+  Mediated app(Settings{
+      {"zbq", "customUI,true;includeSuccess,true;successFilter,s;successTitle,Won;"
+              "includeHelper,true;helperFilter,h;helperText,Time;includeNeutral,true;neutralFilter,n;"
+              "neutralTitle,Hi;neutralText,Body;includeSecondNeutral,true;secondNeutralFilter,m"}});
   EXPECT_THAT(
       app.setUpCalls,
       ElementsAre("initialize", R"(filterSuccessAds[null,"s"])", R"(setSuccessAdsAutoMode["Won",null,true])",
-                  R"(setHelperAdsAutoMode[null,"Reward:","Time","OK",true])",
+                  R"(filterHelperAds[null,"h"])", R"(setHelperAdsAutoMode[null,"Reward:","Time","OK",true])",
                   R"(filterNeutralAds["firstNeutral","n"])", R"(setNeutralAdsAutoMode["Hi","Body",true])",
                   R"(filterNeutralAds["secondNeutral","m"])", "rewardedAdSetupComplete"));
 }
@@ -169,7 +169,7 @@ TEST(Mediation, CarriesTheGamesOtherCallsAndCommands) {
   app.call("logEvent", {"won"});
   app.call("scheduleLocalNotification", {9.9, "Title", "Text"});
   app.call("showCurrencyOffer");
-  for (const auto* placement : {"standard", "help"})
+  for (const auto* placement : {"standard", "achievement", "help"})
     app.call("changeMediabrixZone", {placement, "T", "R", true, 7});
   app.command("qvShowAd", {256, 50});
   app.command("qvShowNextAd");
@@ -181,6 +181,7 @@ TEST(Mediation, CarriesTheGamesOtherCallsAndCommands) {
       ElementsAreArray<std::string>(
           {"showInterstitialAd", R"(enterGameScreen["playing",true])", R"(reportGameEvent["won"])",
            R"(enableLocalNotificationWithDelay["Title","Text",9])", R"(reportAchievement["offer_wall"])",
+           R"(setSuccessAdsAutoMode["T","R",true])", R"(setSuccessAdsVars["mediabrix","{ \"zone\": 7 } "])",
            R"(setHelperAdsAutoMode["T","Reward:","R","OK",true])",
            R"(setHelperAdsVars["mediabrix","{ \"zone\": 7 } "])",
            "showAdOverlay" + rt::Value(rt::List{0.25, 50.0 / 600, 556.0 / 1024, 0.5, 100, false}).toJson(),

@@ -1,5 +1,6 @@
 #include "shell/ads/box/in_game_ad.hpp"
 
+#include "runtime/io/http.hpp"
 #include "runtime/io/load.hpp"
 #include "runtime/io/url.hpp"
 #include "shell/services/qv_game_data_api.hpp"
@@ -40,10 +41,10 @@ void InGameAd::loadAndShowAd(int xPos, int yPos) {
 void InGameAd::requestSelectorFeed() {
   const std::string address = rt::withQuery(_context->inGameAdURL, {{"g", _gameId}});
   textDebug("Loading Ad InGameAd: " + address);
-  rt::loadText(this, address, [this](const rt::Result<std::string>& feed) {
-    if (!feed)
-      log("[ERROR] could not load ad from server. We will load local version.:" + feed.error());
-    if (!feed || !takeFeed(*feed))
+  rt::fetch(this, rt::HttpRequest::get(address), [this](const rt::Result<rt::HttpResponse>& reply) {
+    if (!reply)
+      log("[ERROR] could not load ad from server. We will load local version.:" + reply.error());
+    if (!reply || !takeFeed(reply->body))
       requestPackagedFeed();
   });
 }
