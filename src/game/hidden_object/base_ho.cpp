@@ -146,6 +146,7 @@ void BaseHO::preparePanel(HoType hoType) {
       entries.push_back(entry);
   }
   _panel = parent()->add<PanelHo>(hoType, std::move(entries));
+  globals().PANEL_HEIGHT = _panel->height();
   if (memorise)
     _memoryScreen = parent()->addChild(memorise);
 }

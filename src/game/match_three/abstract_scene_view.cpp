@@ -98,6 +98,8 @@ void AbstractSceneView::addBackground(const LoadManager::Pictures& pictures) {
     bitmap->setY(screen.height() > bitmap->height() ? Constants::FULL_SCREEN_Y
                                                     : (screen.stageHeight() - bitmap->height()) / 2);
     addChild(bitmap);
+    globals().BG_SCALE_X = bitmap->scaleX();
+    globals().BG_SCALE_Y = bitmap->scaleY();
   }
 }
 

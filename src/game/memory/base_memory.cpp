@@ -116,6 +116,7 @@ void BaseMemory::preparePanel() {
   for (const auto& target : _hoItemArr)
     itemsToPanelSlots.push_back(rt::make<rt::Bitmap>(target->picture()));
   _panel = Main::instance().add<PanelHo>(globals().HO_TYPE, std::move(itemsToPanelSlots));
+  globals().PANEL_HEIGHT = _panel->height();
   if (isFirstVisit())
     Main::instance().add<MemoCardTutorial>();
 }

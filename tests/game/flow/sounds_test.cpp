@@ -1,7 +1,9 @@
 #include "game/flow/sounds.hpp"
 
+#include "game/flow/game_manager.hpp"
 #include "game/flow/sound_manager.hpp"
 #include "game/game_fixture.hpp"
+#include "runtime/platform/application.hpp"
 
 namespace game {
 namespace {
@@ -55,6 +57,7 @@ TEST(SoundManager, StopsMutesAndFadesWhatIsPlaying) {
   EXPECT_TRUE(sounds.addExternalSound("library/bonus.wav", "chime"));
   EXPECT_GT(sounds.getSoundDuration("chime"), 0);
   EXPECT_THROW(sounds.playSound("unknown"), rt::Error);
+  EXPECT_THROW(rt::make<SoundManager>(), rt::Error);
 
   sounds.playSound("tune", 0.6);
   sounds.muteAllSounds();
@@ -70,6 +73,31 @@ TEST(SoundManager, StopsMutesAndFadesWhatIsPlaying) {
   sounds.playAllSounds(true);
   EXPECT_FALSE(sounds.isSoundPaused("tune"));
   EXPECT_TRUE(sounds.isSoundPaused("chime"));
+}
+
+TEST(Sounds, FollowTheApplicationOnlyWhenAskedTo) {
+  test::GameApp app;
+  app.start();
+  app.deactivate();
+  EXPECT_EQ(app.stats().channels, 1);
+  app.activate();
+
+  GameManager::instance().followApplication();
+  app.deactivate();
+  EXPECT_EQ(app.stats().channels, 0);
+  app.send("qvwGameResumed");
+  EXPECT_EQ(app.stats().channels, 1);
+  rt::application().exit();
+  EXPECT_TRUE(SoundManager::getInstance().isSoundPaused("muza"));
+}
+
+TEST(Sounds, TheHostMayQuitAGameThatWasTornDown) {
+  test::GameApp app;
+  app.start();
+  GameManager::instance().destroy();
+  EXPECT_EQ(app.stats().channels, 0);
+  app.send("qvwGameQuitting");
+  EXPECT_THAT(app.takeOutbox().errors, testing::IsEmpty());
 }
 
 } // namespace

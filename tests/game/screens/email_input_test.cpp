@@ -78,5 +78,15 @@ TEST_F(Newsletter, ThePromptComesBackAndTheFieldGoesWithTheScreen) {
   EXPECT_FALSE(EmailInput::instance()->isDestroyed());
 }
 
+TEST_F(Newsletter, ADeviceThatWasDescribedGoesWithTheAddRequest) {
+  server.answer("/api/email/check", {"0"});
+  EmailInput::instance()->describeDevice(
+      {.osName = "Linux", .osVersion = "6", .brand = "Tide", .model = "T2", .maker = "Tideworks"});
+  submit("diver@sea.example");
+  EXPECT_THAT(server.requests("/api/email/add").at(0).fields,
+              testing::IsSupersetOf({Pair("os_name", "Linux"), Pair("os_version", "6"),
+                                     Pair("device_name", "Tide T2"), Pair("device_producer", "Tideworks")}));
+}
+
 } // namespace
 } // namespace game

@@ -1,4 +1,5 @@
 #include "game/flow/controller_manager.hpp"
+#include "game/flow/gui_controller.hpp"
 #include "game/game_fixture.hpp"
 #include "game/screens/front_end.hpp"
 #include "runtime/display/clip.hpp"
@@ -74,6 +75,26 @@ TEST(FrontEnd, AnUnknownControllerLeavesTheCurrentOneInPlace) {
   game::ControllerManager::changeTo("ArcadeModeController");
   EXPECT_THAT(app.takeOutbox().errors, ElementsAre(testing::HasSubstr("ArcadeModeController")));
   EXPECT_TRUE(app.shows({.className = "Menu"}));
+}
+
+TEST(FrontEnd, AnAwaitedIntroLeadsToTheChoiceOfAMode) {
+  test::GameApp app;
+  app.start();
+  game::bus().post(game::CustomEvents::MOVIE_ANIMATION_STOP);
+  EXPECT_FALSE(app.shows({.className = "GameModeScreen"}));
+  dynamic_cast<game::GuiController&>(game::BaseController::instance()).awaitIntro();
+  game::bus().post(game::CustomEvents::MOVIE_ANIMATION_STOP);
+  EXPECT_TRUE(app.shows({.className = "GameModeScreen"}));
+}
+
+TEST(FrontEnd, EndingTheGameStartsAfreshUnderOneController) {
+  test::GameApp app;
+  app.startStory(test::missionRecord(16));
+  app.run([] { game::BaseController::instance().endGame(); });
+  EXPECT_FALSE(app.shows({.className = "MapaQuest"}));
+  EXPECT_TRUE(app.shows({.className = "Splash"}));
+  app.postTap("CasualMode");
+  EXPECT_EQ(app.findAll({.className = "BaseCutScene"}).size(), 1u);
 }
 
 } // namespace

@@ -61,5 +61,22 @@ TEST_F(Map, TheFreeStarIsGrantedOnceForItsOwnVideoAndSaved) {
   EXPECT_FALSE(app.shows({.name = "getFreeStar"}));
 }
 
+TEST_F(Map, CanBeDraggedOnlyOnceEnabledAndNeverPastItsPicture) {
+  const auto map = app.show<MapaQuest>(9, 0);
+  app.wait(1.1);
+  const auto dragBy = [&](rt::Point distance) {
+    constexpr rt::Point OPEN_WATER{420, 230};
+    app.press(OPEN_WATER);
+    app.move(OPEN_WATER + distance);
+    app.release(OPEN_WATER + distance);
+    app.move(OPEN_WATER);
+    return map->position();
+  };
+  EXPECT_EQ(dragBy({30, 40}), rt::Point(0, 0));
+  map->enableDrag();
+  EXPECT_EQ(dragBy({30, 40}), rt::Point(0, 40));
+  EXPECT_EQ(dragBy({-30, -200}), rt::Point(0, -84));
+}
+
 } // namespace
 } // namespace game

@@ -66,5 +66,24 @@ TEST_F(Summary, OnlyTwoStarsAskForAVideoWhichEarnsTheThird) {
   }
 }
 
+TEST_F(Summary, AnOfferMadeEarlyIsNotRepeated) {
+  app.videoAvailable = true;
+  open(2)->showRewardedVideo();
+  EXPECT_TRUE(app.shows({.text = "NEXT"}));
+  app.wait(2);
+  EXPECT_EQ(app.asked("requestRewardedVideo").size(), 1u);
+}
+
+TEST_F(Summary, TheLevelScoreCanBeCountedIntoATotal) {
+  globals().DIFFICULT_LEVEL = DifficultLevel::NORMAL;
+  const auto summary = open(1);
+  EXPECT_EQ(summary->formatSeconds(), "00:36");
+  app.wait(1);
+  summary->countIntoTotal();
+  app.wait(3);
+  EXPECT_EQ(summary->total(), 157);
+  EXPECT_EQ(summary->part<Text>("score").text(), "0");
+}
+
 } // namespace
 } // namespace game

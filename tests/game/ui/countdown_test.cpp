@@ -73,6 +73,7 @@ TEST_F(Countdown, ABarStepsAtItsFrequencyUntilItsEnd) {
 TEST_F(Countdown, WhoeverListenedToADestroyedClockHearsNoMore) {
   const auto counter = app.show<TimerTextField>(60);
   clock().startTime();
+  EXPECT_THROW(rt::make<TimeManager>(), rt::Error) << "there is one clock";
   clock().destroy();
   EXPECT_TRUE(clock().isStop());
   clock().startTime();
