@@ -12,12 +12,18 @@ inline int colorDistance(std::uint32_t a, std::uint32_t b) {
   return std::max({gap(0), gap(8), gap(16)});
 }
 
-/// How many pixels of two surfaces of one size differ by more than the tolerance.
-inline int differingPixels(const rt::Surface& a, const rt::Surface& b, int tolerance) {
+/// How many pixels of two surfaces of one size differ by more than the tolerance, within an area or in all.
+inline int differingPixels(const rt::Surface& a, const rt::Surface& b, int tolerance,
+                           const rt::PixelRect& area) {
   int count = 0;
-  for (std::size_t i = 0; i < a.pixelCount(); ++i)
-    count += colorDistance(a.row(0)[i], b.row(0)[i]) > tolerance;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      count += colorDistance(a.row(y)[x], b.row(y)[x]) > tolerance;
   return count;
+}
+
+inline int differingPixels(const rt::Surface& a, const rt::Surface& b, int tolerance) {
+  return differingPixels(a, b, tolerance, a.rect());
 }
 
 } // namespace test

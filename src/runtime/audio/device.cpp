@@ -5,11 +5,22 @@
 #include "runtime/core/single.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace rt {
 namespace {
 
 constexpr Uint16 BUFFER_FRAMES = 2048;
+
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA complains on standard error of every card that it fails to find. SDL loads it only where it is
+/// installed, so it is looked up here in the same way, and stays loaded to remember the handler.
+void silenceAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr)
+    reinterpret_cast<int (*)(decltype(&ignoreComplaint))>(setHandler)(ignoreComplaint);
+}
 
 class AudioDevice {
 public:
@@ -22,6 +33,7 @@ public:
                                .samples = BUFFER_FRAMES,
                                .callback = fill,
                                .userdata = &mixer};
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
       _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (_device == 0) {

@@ -31,6 +31,17 @@ public:
   bool buttonDown;
 };
 
+/// A turn of the mouse's wheel, which bubbles up from what lies under the pointer.
+class RT_API WheelEvent final : public Event {
+public:
+  static constexpr std::string_view TURN = "mouseWheel";
+
+  explicit WheelEvent(double notches) : Event(TURN, true), notches(notches) {}
+
+  /// Positive towards the top of a page; a touchpad gives fractions.
+  double notches;
+};
+
 /// A key going down: raised on the focused object or the stage, and then on the application.
 class RT_API KeyEvent final : public Event {
 public:

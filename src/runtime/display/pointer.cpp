@@ -110,6 +110,10 @@ void Pointer::release(Point point, bool second) {
   }
 }
 
+void Pointer::turnWheel(double notches) {
+  targetAt(_position).dispatch(WheelEvent(notches));
+}
+
 void Pointer::cancel() {
   _pressed = nullptr;
   release(_position);

@@ -18,6 +18,7 @@ public:
   void press(Point point);
   /// `second` says that this ends the second of two quick clicks in one place.
   void release(Point point, bool second = false);
+  void turnWheel(double notches);
   /// Ends a press where the pointer is, without a click.
   void cancel();
   /// The pointer left the window, or the finger was lifted.

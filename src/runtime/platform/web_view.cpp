@@ -13,6 +13,7 @@ namespace {
 constexpr Color PAPER = 0xFFFFFF;
 /// A pointer that moves less than this is tapping, not scrolling.
 constexpr double TAP_SLACK = 8;
+constexpr double PIXELS_PER_NOTCH = 48;
 
 } // namespace
 
@@ -25,6 +26,8 @@ WebView::WebView(const Rect& viewport) : _size(viewport.size()) {
     _dragged = false;
   });
   listen(this, PointerEvent::MOVE, &WebView::drag);
+  listen(this, WheelEvent::TURN,
+         [this](const WheelEvent& event) { scrollTo(scrollRect()->y - event.notches * PIXELS_PER_NOTCH); });
   listen(this, PointerEvent::CLICK, &WebView::followLink);
 }
 
@@ -54,7 +57,7 @@ void WebView::show(const WebPage& page) {
   removeChildren();
   add<Shape>(Rect{0, 0, _size.width, _pageHeight}, PAPER);
   addChild(page.content);
-  setScrollRect(Rect{0, 0, _size.width, _size.height});
+  scrollTo(0);
 }
 
 void WebView::drag(const PointerEvent& event) {
@@ -62,8 +65,11 @@ void WebView::drag(const PointerEvent& event) {
   if (!event.buttonDown || (!_dragged && std::abs(moved) < TAP_SLACK))
     return;
   _dragged = true;
-  const double top = std::clamp(_pressedScroll - moved, 0.0, _pageHeight - _size.height);
-  setScrollRect(Rect{0, top, _size.width, _size.height});
+  scrollTo(_pressedScroll - moved);
+}
+
+void WebView::scrollTo(double top) {
+  setScrollRect(Rect{0, std::clamp(top, 0.0, _pageHeight - _size.height), _size.width, _size.height});
 }
 
 void WebView::followLink(const PointerEvent& event) {

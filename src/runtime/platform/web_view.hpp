@@ -17,7 +17,7 @@ public:
 };
 
 /// A web page over a rectangle of the stage: HTML, style sheets and pictures, without scripts. It scrolls
-/// by dragging, and raises COMPLETE, IO_ERROR and `NavigationEvent`.
+/// by dragging and with the wheel, and raises COMPLETE, IO_ERROR and `NavigationEvent`.
 class RT_API WebView final : public Sprite {
 public:
   explicit WebView(const Rect& viewport);
@@ -32,6 +32,7 @@ public:
 private:
   void show(const WebPage& page);
   void drag(const PointerEvent& event);
+  void scrollTo(double top);
   void followLink(const PointerEvent& event);
 
   Size _size;

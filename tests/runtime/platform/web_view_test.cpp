@@ -1,4 +1,5 @@
 #include "runtime/display/picture.hpp"
+#include "runtime/display/pointer.hpp"
 #include "runtime/platform/web_view.hpp"
 #include "runtime/render/snapshot.hpp"
 #include "support/loopback_server.hpp"
@@ -66,6 +67,19 @@ TEST_F(WebViewTest, ScrollsByDraggingAndReportsTappedLinks) {
   app.wait(0.2);
   EXPECT_THAT(events, ElementsAre("complete", "market://x?id=1", server.url("/news/next"), "complete"));
   EXPECT_TRUE(app.shows({.text = "Second"}));
+}
+
+TEST_F(WebViewTest, ScrollsWithTheWheelWhileThePointerIsOverItAndStopsAtTheEnds) {
+  open(R"(<body style="margin: 0"><div style="height: 1000px">Tidings</div>)");
+  const auto scrollAfter = [&](rt::Point at, double notches) {
+    app.move(at);
+    app.run([&] { app.stage().pointer().turnWheel(notches); });
+    return view->scrollRect()->y;
+  };
+  EXPECT_EQ(scrollAfter({300, 200}, -2), 96);
+  EXPECT_EQ(scrollAfter({700, 200}, -2), 96);
+  EXPECT_EQ(scrollAfter({300, 200}, -100), 700);
+  EXPECT_EQ(scrollAfter({300, 200}, 100), 0);
 }
 
 TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {

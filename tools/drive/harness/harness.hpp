@@ -47,14 +47,14 @@ public:
   /// Makes an extension present that answers calls by name from the record, and others with null.
   void installExtension(const std::string& id, rt::Record answers = {});
   /// Runs code of the application, such as its entry point, as the loop would.
-  void run(const std::function<void()>& code);
+  virtual void run(const std::function<void()>& code);
 
   /// Runs frames for that many seconds. Requests under way get up to two real seconds to finish first.
   void wait(double seconds);
   /// Runs frames until the condition holds, and answers whether it did within the time.
   bool waitUntil(const std::function<bool()>& condition, double seconds = 30);
   /// Runs one frame.
-  void step();
+  virtual void step();
   bool isRunning() const;
 
   void press(rt::Point point);

@@ -36,6 +36,8 @@ Uint32 windowIdOf(const SDL_Event& event) {
   case SDL_MOUSEBUTTONDOWN:
   case SDL_MOUSEBUTTONUP:
     return event.button.windowID;
+  case SDL_MOUSEWHEEL:
+    return event.wheel.windowID;
   case SDL_FINGERDOWN:
   case SDL_FINGERMOTION:
   case SDL_FINGERUP:
@@ -94,6 +96,8 @@ void Window::handle(const SDL_Event& event) {
     return handleKey(event.key);
   case SDL_TEXTINPUT:
     return _stage->type(event.text.text);
+  case SDL_MOUSEWHEEL:
+    return _stage->pointer().turnWheel(event.wheel.preciseY);
   case SDL_FINGERDOWN:
   case SDL_FINGERMOTION:
   case SDL_FINGERUP:
