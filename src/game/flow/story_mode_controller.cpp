@@ -175,7 +175,7 @@ rt::Ref<IScene> StoryModeController::makeSceneOfPoint() const {
   if (_mode == MATCH_THREE_MODE) {
     const auto& levels = MatchThreeDataManager::instance().levels();
     const MatchThreeLevel& level = levels.at(Constants::getRandom(0, std::ssize(levels) - 1));
-    return rt::make<StoryModeScene>(level.toComplete, level.time);
+    return rt::make<StoryModeScene>(level.toComplete, level.time, /*showStars=*/true);
   }
   if (_mode == MEMORY_MODE) {
     globals().HO_TYPE = HoType::IMAGES;

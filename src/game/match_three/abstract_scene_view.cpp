@@ -30,8 +30,8 @@ std::string counterText(const Goal& goal) {
 
 } // namespace
 
-AbstractSceneView::AbstractSceneView(std::vector<Goal> toComplete, TimeRow time)
-    : _toComplete(std::move(toComplete)), _timeArr(time) {
+AbstractSceneView::AbstractSceneView(std::vector<Goal> toComplete, TimeRow time, bool showStars)
+    : _toComplete(std::move(toComplete)), _timeArr(time), _showStars(showStars) {
   globals().MATCH_GAME_TIME = time.limit;
 }
 
@@ -117,9 +117,12 @@ void AbstractSceneView::addGoal(const Goal& goal) {
   const auto row = static_cast<double>(_counters.size());
   icon->setPosition(FIRST_ICON.x, FIRST_ICON.y + row * (icon->height() + ICON_GAP));
 
-  _counters.push_back(
-      add<Text>(counterText(goal), TextStyle{.size = 52, .color = 0xFFFFFF, .align = rt::Align::Left}));
-  _counters.back()->setPosition(icon->bounds().right() + COUNTER_GAP, icon->y());
+  const auto counter =
+      add<Text>(counterText(goal), TextStyle{.size = 52, .color = 0xFFFFFF, .align = rt::Align::Left});
+  // Growing about its centre, a longer count would run into the icon.
+  counter->setAutoSize(Text::AutoSize::Left);
+  counter->setPosition(icon->bounds().right() + COUNTER_GAP, icon->y());
+  _counters.push_back(counter);
 }
 
 } // namespace game

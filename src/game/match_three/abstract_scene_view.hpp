@@ -17,10 +17,12 @@ public:
 
   /// Throws until the background has loaded.
   TimeProgressBar& time() const { return *_time; }
+  /// As it was given; the scene draws no stars of its own.
+  bool showStars() const { return _showStars; }
 
 protected:
   /// The scene counts in its own copy of the goals, so every play of a level starts afresh.
-  AbstractSceneView(std::vector<Goal> toComplete, TimeRow time);
+  AbstractSceneView(std::vector<Goal> toComplete, TimeRow time, bool showStars);
 
   void setUp() override;
   virtual void addGrid() = 0;
@@ -44,6 +46,7 @@ private:
   /// One for each goal.
   std::vector<rt::Ref<Text>> _counters;
   TimeRow _timeArr;
+  bool _showStars;
   rt::Weak<TimeProgressBar> _time;
 };
 

@@ -42,7 +42,7 @@ BaseGem::BaseGem(Place& place) : GridObject(place) {
   generateRandomGem();
 }
 
-void BaseGem::destroy() {
+void BaseGem::reallyDestroy() {
   if (_specialDeco)
     _specialDeco->destroy();
   GridObject::destroy();
@@ -127,7 +127,7 @@ void Gem::dropGem(Place& targetPlace) {
 }
 
 void Gem::toDestroy() {
-  tween(this, FADE_SECONDS).alpha(FADED_ALPHA).scale(FADED_SCALE).then(this, &Gem::destroy);
+  tween(this, FADE_SECONDS).alpha(FADED_ALPHA).scale(FADED_SCALE).then(this, &Gem::reallyDestroy);
   removeListener();
   // It outlasts the step, and must not take the presses meant for the gems beneath it.
   setInteractive(false);

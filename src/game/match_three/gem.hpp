@@ -13,11 +13,24 @@ enum class Direction { None, Up, Down, Left, Right };
 /// A cleared `Time` gem gives seconds back. No new gem is given it.
 enum class PassiveType { None, Time };
 
-/// Whatever occupies a cell.
-class GridObject : public rt::Sprite {
+class IGridObject {
 public:
   /// The kind, which for a gem is its colour.
-  const std::string& type() const { return _type; }
+  virtual const std::string& type() const = 0;
+  virtual void destroy() = 0;
+
+protected:
+  ~IGridObject() = default;
+};
+
+/// Whatever occupies a cell.
+class GridObject : public rt::Sprite, public IGridObject {
+public:
+  void destroy() override { rt::Sprite::destroy(); }
+  const std::string& type() const override { return _type; }
+  /// Makes it deaf to the pointer.
+  virtual void removeListener() {}
+
   Place& currentPlace() const;
   void setCurrentPlace(Place& place);
 
@@ -34,14 +47,14 @@ private:
 /// A gem's look, special kind and input. It raises GEM_MOVED on itself when it is swiped.
 class BaseGem : public GridObject {
 public:
-  void destroy() override;
+  void destroy() override { reallyDestroy(); }
 
   void generateRandomGem();
   void setKind(const GraphRecord& kind);
 
   /// Arms the gem for one swipe.
   void addListener();
-  void removeListener();
+  void removeListener() override;
   Direction direction() const { return _direction; }
 
   SpecialType specialType() const { return _specialType; }
@@ -54,6 +67,9 @@ public:
 
 protected:
   explicit BaseGem(Place& place);
+
+  /// The end of the gem and of its decoration, at once or after its fade.
+  void reallyDestroy();
 
 private:
   void onPress(rt::PointerEvent& event);

@@ -19,7 +19,8 @@ Cell neighbourOf(const Place& place, Direction direction) {
           place.col() + (direction == Direction::Right) - (direction == Direction::Left)};
 }
 
-void collectRuns(const PlaceList& line, PlaceLists& runs) {
+/// Appends the runs of a row or column.
+void checkMatch(const PlaceList& line, PlaceLists& runs) {
   for (PlaceList& stretch : stretchesOf(line))
     if (std::ssize(stretch) >= Constants::MATH_COUNT)
       runs.push_back(std::move(stretch));
@@ -46,6 +47,15 @@ void Grid::destroy() {
   for (const auto& place : _placesVector | std::views::join)
     place->destroy();
   rt::Sprite::destroy();
+}
+
+void Grid::setPlacesVector(PlaceLists places) {
+  const auto isWhole = [](const PlaceList& row) {
+    return std::ssize(row) == Constants::COL_COUNT && std::ranges::find(row, nullptr) == row.end();
+  };
+  if (std::ssize(places) != Constants::ROW_COUNT || !std::ranges::all_of(places, isWhole))
+    throw rt::Error("The cells do not fill the board.");
+  _placesVector = std::move(places);
 }
 
 const rt::Ref<Place>& Grid::placeAt(Cell cell) const {
@@ -86,11 +96,14 @@ void Grid::removeGemsListeners() {
 }
 
 void Grid::checkGemHorizontal(int row, PlaceLists& runs) const {
-  collectRuns(_placesVector[static_cast<std::size_t>(row)], runs);
+  checkMatch(_placesVector[static_cast<std::size_t>(row)], runs);
 }
 
 void Grid::checkGemVertical(int col, PlaceLists& runs) const {
-  collectRuns(column(col), runs);
+  PlaceList column;
+  for (int row = 0; row < Constants::ROW_COUNT; ++row)
+    column.push_back(placeAt({row, col}));
+  checkMatch(column, runs);
 }
 
 PlaceLists Grid::findRuns() const {
@@ -100,13 +113,6 @@ PlaceLists Grid::findRuns() const {
   for (int row = 0; row < Constants::ROW_COUNT; ++row)
     checkGemHorizontal(row, runs);
   return runs;
-}
-
-PlaceList Grid::column(int col) const {
-  PlaceList places;
-  for (int row = 0; row < Constants::ROW_COUNT; ++row)
-    places.push_back(placeAt({row, col}));
-  return places;
 }
 
 void Grid::onGemMoved(Gem& gem) {
@@ -145,7 +151,7 @@ void Grid::changeComplete(Place& first, Place& second) {
     checkGemVertical(second.col(), runs);
 
   if (runs.empty()) {
-    exchangeGems(first, second, bound(&Grid::unlock));
+    exchangeGems(first, second, bound(&Grid::goBackComplete));
     Sounds::playEffect(Sounds::WRONG_SWAP);
     return;
   }
@@ -168,24 +174,35 @@ void Grid::destroyMatchGems(PlaceLists lists) {
     if (const auto gem = place->gem())
       gem->toDestroy();
   }
-  for (const int col : columns)
-    refill(column(col));
+  for (const int col : columns) {
+    dropGems(col);
+    generateNewGems(col, getFreePlaces(col, 0));
+  }
 
   // A tween, not a timer: it completes after the drops even when one long frame covers them all.
   tween(this, RESCAN_SECONDS).then(this, &Grid::checkAllGrid);
 }
 
-void Grid::refill(const PlaceList& column) {
-  std::size_t gaps = 0;
-  for (std::size_t row = column.size(); row-- > 0;) {
-    if (const auto gem = column[row]->gem(); !gem)
-      ++gaps;
-    else if (gaps > 0)
-      gem->dropGem(*column[row + gaps]);
+int Grid::getFreePlaces(int col, int fromRow) const {
+  int count = 0;
+  for (int row = fromRow; row < Constants::ROW_COUNT; ++row)
+    count += placeAt({row, col})->isFree();
+  return count;
+}
+
+void Grid::dropGems(int col) {
+  for (int row = Constants::ROW_COUNT - 1; row >= 0; --row) {
+    const auto gem = placeAt({row, col})->gem();
+    if (const int gaps = getFreePlaces(col, row); gem && gaps > 0)
+      gem->dropGem(*placeAt({row + gaps, col}));
   }
-  for (const auto& place : column | std::views::take(gaps)) {
-    place->generateNewGem(static_cast<int>(gaps));
-    watch(*place->gem());
+}
+
+void Grid::generateNewGems(int col, int count) {
+  for (int row = 0; row < count; ++row) {
+    Place& place = *placeAt({row, col});
+    place.generateNewGem(count);
+    watch(*place.gem());
   }
 }
 

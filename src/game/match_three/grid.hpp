@@ -21,6 +21,8 @@ public:
 
   /// The cells, [row][column].
   const PlaceLists& placesVector() const { return _placesVector; }
+  /// Only for a quiet board. Throws unless there is a cell for every row and column.
+  void setPlacesVector(PlaceLists places);
   /// Throws for a cell beyond the board.
   const rt::Ref<Place>& placeAt(Cell cell) const;
   /// True from the start of a swap until the board is quiet again.
@@ -36,15 +38,17 @@ private:
   void checkGemHorizontal(int row, PlaceLists& runs) const;
   void checkGemVertical(int col, PlaceLists& runs) const;
   PlaceLists findRuns() const;
-  PlaceList column(int col) const;
 
   void onGemMoved(Gem& gem);
   void changeGems(Place& first, Place& second);
   void exchangeGems(Place& first, Place& second, std::function<void()> whenDone);
   void changeComplete(Place& first, Place& second);
+  void goBackComplete() { unlock(); }
 
   void destroyMatchGems(PlaceLists lists);
-  void refill(const PlaceList& column);
+  int getFreePlaces(int col, int fromRow) const;
+  void dropGems(int col);
+  void generateNewGems(int col, int count);
   void checkAllGrid();
   void unlock();
 

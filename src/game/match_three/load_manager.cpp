@@ -11,13 +11,22 @@
 namespace game {
 namespace {
 
+rt::Weak<LoadManager>& latest() {
+  return rt::single<rt::Weak<LoadManager>>();
+}
+
 std::string fullAddress(const std::string& address) {
   return std::string(Constants::APPLICATION_URL) + address;
 }
 
 } // namespace
 
+LoadManager* LoadManager::instance() {
+  return latest().get();
+}
+
 LoadManager::LoadManager() {
+  latest() = this;
   listen(_loader, rt::ErrorEvent::IO_ERROR, [](rt::ErrorEvent& error) {
     throw rt::Error("A match-three picture cannot be loaded: " + error.text);
   });

@@ -14,6 +14,9 @@ public:
   /// The payload of IMGS_LOADED.
   using Pictures = std::vector<rt::Ref<rt::Picture>>;
 
+  /// The one made last; null once that has been freed.
+  static LoadManager* instance();
+
   LoadManager();
   /// A load under way delivers nothing.
   void destroy() override;

@@ -36,6 +36,11 @@ const GraphRecord& MatchThreeDataManager::record(const Graphics& store, std::str
   return found->second;
 }
 
+void MatchThreeDataManager::setUp() {
+  if (this != &instance())
+    throw rt::Error("Singleton! can`t create another");
+}
+
 const rt::List& MatchThreeDataManager::commonList(std::string_view name) const {
   return _sceneJson["scenes"]["common"][name].list();
 }

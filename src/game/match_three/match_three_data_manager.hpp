@@ -44,6 +44,7 @@ private:
   friend struct rt::Factory;
   MatchThreeDataManager() = default;
 
+  void setUp() override;
   const rt::List& commonList(std::string_view name) const;
   void loadGraphics(std::string_view listName, Graphics& store, std::function<void()> next);
 

@@ -28,7 +28,8 @@ private:
 /// Has a Skip button, and a tutorial until its map point has stars.
 class StoryModeScene final : public Scene {
 public:
-  StoryModeScene(std::vector<Goal> toComplete, TimeRow time) : Scene(std::move(toComplete), time) {}
+  StoryModeScene(std::vector<Goal> toComplete, TimeRow time, bool showStars = false)
+      : Scene(std::move(toComplete), time, showStars) {}
 
 private:
   void createRestGraph() override;
@@ -38,7 +39,8 @@ private:
 /// Has a pause button.
 class MatchModeScene final : public Scene {
 public:
-  MatchModeScene(std::vector<Goal> toComplete, TimeRow time) : Scene(std::move(toComplete), time) {}
+  MatchModeScene(std::vector<Goal> toComplete, TimeRow time, bool showStars = false)
+      : Scene(std::move(toComplete), time, showStars) {}
 
 private:
   void createRestGraph() override;

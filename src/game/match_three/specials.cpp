@@ -2,7 +2,6 @@
 
 #include "game/flow/constants.hpp"
 #include "game/match_three/match_three_data_manager.hpp"
-#include "runtime/display/bitmap.hpp"
 
 #include <array>
 
@@ -35,17 +34,17 @@ std::vector<Cell> linesThrough(Cell origin, std::initializer_list<Cell> steps) {
 
 } // namespace
 
-BaseSpecial::BaseSpecial(std::string_view graphName) {
+void BaseSpecial::setGraph(std::string_view name) {
   const auto& store = MatchThreeDataManager::instance().specialGraph();
-  const auto texture = add<rt::Bitmap>(MatchThreeDataManager::record(store, graphName).graph);
-  texture->setPosition(-texture->width() / 2, -texture->height() / 2);
+  _texture->setPicture(MatchThreeDataManager::record(store, name).graph);
+  _texture->setPosition(-_texture->width() / 2, -_texture->height() / 2);
 }
 
-ArrowBomb::ArrowBomb(std::string_view graphName) : BaseSpecial(graphName) {
+ArrowBomb::ArrowBomb() {
   every(TURN_SECONDS, &ArrowBomb::turn);
 }
 
-SpecialState ArrowBomb::getState() const {
+SpecialState ArrowBomb::getArrowDirection() const {
   using enum SpecialState;
   constexpr std::array STATES{Vertical, CrossRight, Horizontal, CrossLeft};
   return STATES[turns() % STATES.size()];
@@ -56,11 +55,11 @@ void ArrowBomb::turn() {
   setRotation(360.0 * static_cast<double>(_turns) / TURNS_PER_CIRCLE);
 }
 
-DoubleArrowBomb::DoubleArrowBomb() : ArrowBomb("cross") {
+DoubleArrowBomb::DoubleArrowBomb() {
   setAlpha(DOUBLE_ALPHA);
 }
 
-SpecialState DoubleArrowBomb::getState() const {
+SpecialState DoubleArrowBomb::getArrowDirection() const {
   return turns() % 2 == 0 ? SpecialState::DoubleVertHor : SpecialState::DoubleCross;
 }
 

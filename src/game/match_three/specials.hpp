@@ -1,6 +1,7 @@
 /// The turning decorations of special gems, and the lines of the board that they point along.
 #pragma once
 
+#include "runtime/display/bitmap.hpp"
 #include "runtime/display/sprite.hpp"
 
 namespace game {
@@ -17,18 +18,27 @@ public:
   virtual SpecialState getState() const = 0;
 
 protected:
-  explicit BaseSpecial(std::string_view graphName);
+  /// Chooses the picture, through `setGraph`.
+  virtual void addSpecialGraph() = 0;
+  /// Shows the level data's special picture of that name.
+  void setGraph(std::string_view name);
+
+private:
+  void setUp() override { addSpecialGraph(); }
+
+  rt::Ref<rt::Bitmap> _texture = add<rt::Bitmap>();
 };
 
 /// Turns an eighth of a circle every second, on a timer of its own.
 class ArrowBomb : public BaseSpecial {
 public:
-  ArrowBomb() : ArrowBomb("arrow") {}
+  ArrowBomb();
 
-  SpecialState getState() const override;
+  SpecialState getState() const override { return getArrowDirection(); }
 
 protected:
-  explicit ArrowBomb(std::string_view graphName);
+  void addSpecialGraph() override { setGraph("arrow"); }
+  virtual SpecialState getArrowDirection() const;
 
   std::size_t turns() const { return _turns; }
 
@@ -42,7 +52,9 @@ class DoubleArrowBomb final : public ArrowBomb {
 public:
   DoubleArrowBomb();
 
-  SpecialState getState() const override;
+private:
+  void addSpecialGraph() override { setGraph("cross"); }
+  SpecialState getArrowDirection() const override;
 };
 
 struct Cell {

@@ -23,6 +23,7 @@ constexpr rt::Point PILE{512, 300};
 /// Wrong picks in a row after which the cards are dealt anew.
 constexpr int TRIAL_COUNT = 2;
 constexpr int RIGHT_PICK_POINTS = 30;
+constexpr StarShares STAR_SHARES{.two = 0.35, .three = 0.61};
 
 constexpr double GLIDE_SECONDS = 0.7;
 /// Between a judgement, or the turning back that follows it, and what comes next.
@@ -70,12 +71,16 @@ void BaseMemory::destroy() {
 void BaseMemory::checkStarsInButton(int sceneNum) {
   int stars = Constants::MAX_STARS;
   if (globals().isNormal())
-    stars = starsFor(static_cast<double>(secondsLeft()) / globals().GAME_TIME, {.two = 0.35, .three = 0.61});
+    stars = STAR_SHARES.starsFor(static_cast<double>(secondsLeft()) / globals().GAME_TIME);
   GameManager::instance().recordStars(sceneNum, stars);
 }
 
 void BaseMemory::grantExtraSeconds(int seconds) {
   _panel->refreshTimeBar(seconds);
+}
+
+PanelHo* BaseMemory::panel() const {
+  return _panel.get();
 }
 
 rt::Ref<rt::DisplayObject> BaseMemory::unknownType(const rt::Xml& asset) {

@@ -16,6 +16,9 @@ public:
   void checkStarsInButton(int sceneNum) override;
   void grantExtraSeconds(int seconds) override;
 
+  /// Null until the game is on the stage.
+  PanelHo* panel() const;
+
 protected:
   /// The level's asset list, whose `m` assets are the cards.
   virtual rt::Xml prepareXml() const = 0;

@@ -12,10 +12,6 @@ namespace {
 constexpr double CLOSING_GAP = 0.025;
 constexpr double OPENING_GAP = 0.02;
 
-struct CurrentTweenManager {
-  rt::Ref<TweenManager> manager;
-};
-
 CardState stateOf(const Cards& cards) {
   const auto any = [&](CardState state) {
     return std::ranges::any_of(cards, [state](const auto& card) { return card->getActualStat() == state; });
@@ -27,10 +23,15 @@ CardState stateOf(const Cards& cards) {
 
 } // namespace
 
+TweenManager::TweenManager(bool allowInstance) {
+  if (!allowInstance)
+    throw rt::Error("singleton TweenManager");
+}
+
 TweenManager& TweenManager::instance() {
-  auto& manager = rt::single<CurrentTweenManager>().manager;
+  auto& manager = rt::single<rt::Ref<TweenManager>>();
   if (!manager || manager->isDestroyed())
-    manager = rt::make<TweenManager>();
+    manager = rt::make<TweenManager>(/*allowInstance=*/true);
   return *manager;
 }
 

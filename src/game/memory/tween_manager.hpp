@@ -18,7 +18,8 @@ public:
 
 private:
   friend struct rt::Factory;
-  TweenManager() = default;
+  /// Throws without the permission, so that `rt::make` cannot build a second one.
+  explicit TweenManager(bool allowInstance = false);
 
   void scaleInTurn(const Cards& cards, double scale, double seconds, double gap,
                    std::function<void()> whenDone);

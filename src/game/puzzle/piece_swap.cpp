@@ -14,8 +14,8 @@ constexpr rt::GlowFilter NO_MARK{.color = MARK.color, .alpha = 0, .blurX = 0, .b
 
 } // namespace
 
-PieceSwap::PieceSwap(rt::Ref<rt::Picture> part, rt::Point correctPos)
-    : _correctPos(correctPos), _bitmap(add<rt::Bitmap>(std::move(part))) {
+PieceSwap::PieceSwap(rt::Ref<rt::Picture> part, int column, rt::Point correctPos)
+    : _index(column), _correctPos(correctPos), _bitmap(add<rt::Bitmap>(std::move(part))) {
   setPosition(correctPos);
   // On the bitmap, or the tint would wash out the mark as well.
   _bitmap->setColorTransform(rt::ColorTransform::tint(TINT_COLOR, TINT_AMOUNT));

@@ -10,7 +10,13 @@ namespace game {
 class PieceSwap final : public rt::Sprite {
 public:
   /// Starts on its home place, tinted and deaf to clicks.
-  PieceSwap(rt::Ref<rt::Picture> part, rt::Point correctPos);
+  PieceSwap(rt::Ref<rt::Picture> part, int column, rt::Point correctPos);
+
+  /// The column of the picture that it was cut from.
+  int index() const { return _index; }
+  /// Whether the scatter has moved it.
+  bool isChanged() const { return _isChanged; }
+  void setChanged(bool changed) { _isChanged = changed; }
 
   rt::Point correctPos() const { return _correctPos; }
   bool isHome() const { return position() == _correctPos; }
@@ -26,6 +32,8 @@ private:
   void onClick();
   void glowTo(const rt::GlowFilter& glow);
 
+  int _index;
+  bool _isChanged = false;
   rt::Point _correctPos;
   rt::Ref<rt::Bitmap> _bitmap;
 };

@@ -3,6 +3,7 @@
 #include "game/flow/event_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/main.hpp"
+#include "game/hidden_object/panel/level_bar.hpp"
 #include "game/screens/tutorials.hpp"
 #include "runtime/display/stage.hpp"
 #include "runtime/loading/art_library.hpp"
@@ -31,6 +32,11 @@ constexpr double GLIDE_SECONDS = 0.6;
 constexpr double FINISH_DELAY = 1;
 /// Earned by solving the puzzle, and paid for skipping it.
 constexpr int PUZZLE_POINTS = 100;
+constexpr StarShares STAR_SHARES{.two = 0.35, .three = 0.7};
+
+bool isPicture(const rt::Xml& asset) {
+  return asset.attribute("type") == "b";
+}
 
 /// A random order of 0 to `count` - 1 in which no number stands at its own position. A piece that started
 /// at home would stay pale in the finished picture.
@@ -77,7 +83,7 @@ void SwapPuzzle::checkStarsInButton(int sceneNum) {
   int stars = Constants::MAX_STARS;
   if (globals().isNormal()) {
     const double shareLeft = _isSkipped ? 0 : static_cast<double>(_time->currentStart()) / PUZZLE_SECONDS;
-    stars = starsFor(shareLeft, {.two = 0.35, .three = 0.7});
+    stars = STAR_SHARES.starsFor(shareLeft);
   }
   GameManager::instance().recordStars(sceneNum, stars);
 }
@@ -88,14 +94,24 @@ void SwapPuzzle::refreshTimeBar(int seconds) {
   showOverlays(true);
 }
 
+rt::Xml SwapPuzzle::prepareXml() const {
+  rt::Xml list("data");
+  for (rt::Xml& asset : loadLayout("swap_puzzle").children("asset")) {
+    if (isPicture(asset))
+      asset.set("name", asset.attribute("name") + std::to_string(_number));
+    list.append(asset);
+  }
+  return list;
+}
+
 rt::Ref<rt::DisplayObject> SwapPuzzle::unknownType(const rt::Xml& asset) {
-  if (asset.attribute("type") == "b")
-    _foto = rt::library().picture(asset.attribute("name") + std::to_string(_number));
+  if (isPicture(asset))
+    _foto = rt::library().picture(asset.attribute("name"));
   return nullptr;
 }
 
 void SwapPuzzle::init() {
-  createScene(loadLayout("swap_puzzle"));
+  createScene(prepareXml());
   if (!_foto)
     throw rt::Error(className() + " has no picture.");
   part(SKIP_BUTTON).setVisible(false);
@@ -115,24 +131,23 @@ void SwapPuzzle::init() {
 }
 
 void SwapPuzzle::cutPieces() {
-  const double width = std::floor(_foto->width() / COLUMNS);
-  const double height = std::floor(_foto->height() / ROWS);
-  for (int column = 0; column < COLUMNS; ++column) {
-    for (int row = 0; row < ROWS; ++row) {
+  const double width = std::floor(_foto->width() / globals().COL_NUM);
+  const double height = std::floor(_foto->height() / globals().ROW_NUM);
+  for (int column = 0; column < globals().COL_NUM; ++column) {
+    for (int row = 0; row < globals().ROW_NUM; ++row) {
       const rt::Rect area{width * column, height * row, width, height};
-      _bmpPartsArr.push_back(add<PieceSwap>(_foto->region(area), area.topLeft() + PICTURE_POSITION));
+      _bmpPartsArr.push_back(add<PieceSwap>(_foto->region(area), column, area.topLeft() + PICTURE_POSITION));
       listen(_bmpPartsArr.back(), CustomEvents::ITEM_TAKEN, &SwapPuzzle::onItemTaken);
     }
   }
 }
 
 void SwapPuzzle::showClock(int seconds) {
-  _time = rt::mainStage().add<BaseTimeBar>(BaseTimeBar::Options{.frame = "timeFrame",
-                                                                .background = "clock_bg",
-                                                                .progressBarGraph = "progress",
-                                                                .start = seconds,
-                                                                .isTimeText = true});
-  _time->setPosition((Constants::SCENE_WIDTH - _time->width()) / 2, TIME_BAR_Y);
+  BaseTimeBar::Options options = levelBarOptions(seconds);
+  options.isTimeText = true;
+  _time = rt::mainStage().add<BaseTimeBar>(options);
+  // Centred by its frame: the bar's number sticks out to the left, below the edge of the screen.
+  _time->setPosition((Constants::SCENE_WIDTH - _time->bounds().right()) / 2, TIME_BAR_Y);
   _timeTxt = rt::mainStage().add<TimerTextField>(seconds);
   _timeTxt->setPosition(COUNTER_POSITION);
 
@@ -161,6 +176,7 @@ void SwapPuzzle::scatter() {
   const auto places = drawPlaces(_bmpPartsArr.size());
   for (std::size_t i = 0; i < places.size(); ++i) {
     PieceSwap& piece = *_bmpPartsArr[i];
+    piece.setChanged(true);
     tween(piece, SCATTER_SECONDS)
         .position(_bmpPartsArr[places[i]]->correctPos())
         .overwrite(rt::Overwrite::None)

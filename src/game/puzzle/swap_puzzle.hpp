@@ -21,9 +21,12 @@ public:
   void grantExtraSeconds(int seconds) override { refreshTimeBar(seconds); }
   /// Starts a new bar and counter, and shows again what the time-out hid.
   void refreshTimeBar(int seconds);
+  /// Null until the puzzle has been built.
+  TimerTextField* timeTxt() const { return _timeTxt.get(); }
 
 private:
   void setUp() override;
+  rt::Xml prepareXml() const;
   rt::Ref<rt::DisplayObject> unknownType(const rt::Xml& asset) override;
   void init();
   void cutPieces();

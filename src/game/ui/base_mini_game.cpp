@@ -6,6 +6,12 @@
 
 namespace game {
 
+int StarShares::starsFor(double shareLeft) const {
+  if (shareLeft >= three)
+    return 3;
+  return shareLeft >= two ? 2 : 1;
+}
+
 void BaseMiniGame::alphaTween(rt::Borrowed<rt::DisplayObject> object, double alpha, double hideTime,
                               double delay, bool autoRemove) {
   rt::Tween& fade = tween(*object, hideTime).alpha(alpha).delay(delay).overwrite(rt::Overwrite::None);
@@ -34,12 +40,6 @@ rt::Ref<Button> BaseMiniGame::prepareMainBtn(const rt::Xml& asset) {
     button->addText(caption.attribute("text"), "textBtn", TextStyle::fromLayout(caption));
   registerPart(button->name(), button);
   return button;
-}
-
-int BaseMiniGame::starsFor(double shareLeft, StarShares needed) {
-  if (shareLeft >= needed.three)
-    return 3;
-  return shareLeft >= needed.two ? 2 : 1;
 }
 
 rt::Ref<rt::DisplayObject> BaseMiniGame::buildAsset(const rt::Xml& asset) {

@@ -6,6 +6,14 @@
 
 namespace game {
 
+/// The shares of the time that must be left for two and for three stars.
+struct StarShares {
+  double two;
+  double three;
+
+  int starsFor(double shareLeft) const;
+};
+
 /// The list knows the types `g`, `sb_btn`, `p`, `bd` and `main_btn`, and hands others to `unknownType`. A
 /// part goes into the stage layer that `layer` names or else into the scene, and takes position and scale
 /// only. An asset whose art is missing builds nothing, except that a `main_btn` is left without a picture.
@@ -16,16 +24,8 @@ public:
                   double delay = 0, bool autoRemove = true);
 
 protected:
-  /// The shares of the time that must be left for two and for three stars.
-  struct StarShares {
-    double two;
-    double three;
-  };
-
   void createScene(const rt::Xml& layout) override;
   rt::Ref<Button> prepareMainBtn(const rt::Xml& asset) override;
-
-  static int starsFor(double shareLeft, StarShares needed);
 
   /// The `p` assets, which are not shown, and their places.
   std::vector<rt::Ref<rt::Sprite>> _partsArr;

@@ -1,6 +1,7 @@
 #include "game/flow/custom_events.hpp"
 #include "game/match_three/grid.hpp"
 #include "game/match_three/match_three_data_manager.hpp"
+#include "runtime/core/xml.hpp"
 #include "runtime/io/file.hpp"
 #include "support/test_app.hpp"
 
@@ -71,6 +72,29 @@ TEST(MatchThreeData, TwoKindsMakeABoardAndAnEntryWithoutAnAddressRepeatsTheLastP
   app.wait(1);
   EXPECT_EQ(MatchThreeDataManager::instance().specialGraph().at("").graph->name(), "b.png");
   EXPECT_THAT(rt::make<Grid>()->children(), SizeIs(56));
+}
+
+TEST(MatchThreeData, ALoaderAlsoDeliversXmlAndSinglePictures) {
+  const SmallPackage package(R"(<levels count="2"/>)");
+  test::TestApp app({.packageDir = package.path()});
+  const auto loader = rt::make<LoadManager>();
+  EXPECT_EQ(LoadManager::instance(), loader.get());
+  std::vector<std::string> delivered;
+  loader->listen(loader, CustomEvents::XML_LOADED,
+                 [&](CustomEvents& event) { delivered.push_back(event.data<rt::Xml>().attribute("count")); });
+  loader->listen(loader, CustomEvents::IMG_LOADED, [&](CustomEvents& event) {
+    delivered.push_back(event.data<rt::Ref<rt::Picture>>()->name());
+  });
+  loader->loadXml("assets/levels.txt");
+  loader->loadSingleGraph("a.png");
+  app.wait(1);
+  EXPECT_THAT(delivered, UnorderedElementsAre("2", "a.png"));
+}
+
+TEST(MatchThreeData, ThereIsOnlyOneManager) {
+  test::TestApp app;
+  EXPECT_THROW(rt::make<MatchThreeDataManager>(), rt::Error);
+  EXPECT_NO_THROW(MatchThreeDataManager::instance());
 }
 
 TEST(MatchThreeData, AFaultyFileIsReportedAndEndsTheLoad) {

@@ -33,6 +33,14 @@ TEST_F(MatchThreeSceneTest, EveryListingOfAGemCountsAlsoBeyondItsGoal) {
   EXPECT_THAT(app.outbox().sounds, ElementsAre("gwiazdka"));
 }
 
+TEST_F(MatchThreeSceneTest, ACounterThatGainsADigitKeepsClearOfItsIcon) {
+  play({{99, 9, "red"}});
+  const double left = app.find({.text = "9/99"})->stageBounds().x;
+  clearThreeReds();
+  ASSERT_TRUE(app.shows({.text = "12/99"}));
+  EXPECT_EQ(app.find({.text = "12/99"})->stageBounds().x, left);
+}
+
 TEST_F(MatchThreeSceneTest, AWinScoresHalfTheGemsAndTheSecondsLeft) {
   const std::tuple<DifficultLevel, int, int, int> cases[] = {
       {NORMAL, 70, 20, 3}, {NORMAL, 71, 19, 2}, {NORMAL, 80, 10, 2}, {NORMAL, 81, 9, 1}, {CASUAL, 200, 0, 3}};

@@ -166,6 +166,28 @@ TEST_F(MemoryTest, StarsAndPointsFollowTheTimeLeft) {
   }
 }
 
+TEST_F(MemoryTest, ALayoutButtonFinishesTheGameAndATakenCardFadesAway) {
+  struct OneCardAndAButton final : BaseMemory {
+    rt::Xml prepareXml() const override {
+      return rt::Xml::parse(R"(<data>
+        <asset type="m" name="shrimp_item_1_hud" pX="0" pY="0" sX="1" sY="1"/>
+        <asset type="sb_btn" name="hint_btn" btnName="done" pX="500" pY="300" sX="1" sY="1"/>
+      </data>)");
+    }
+  };
+  globals().NUMBER_HO_ITEMS = 1;
+  open<OneCardAndAButton>(CASUAL);
+  app.wait(DEAL);
+  const auto card = std::dynamic_pointer_cast<MemoryCard>(app.find({.className = "MemoryCard"}));
+  card->setTaken(true);
+  app.tapOn({.name = "done"});
+  app.wait(1.4);
+  EXPECT_EQ(card->alpha(), 0);
+  EXPECT_EQ(finishes, 0);
+  app.wait(0.2);
+  EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(MemoryTest, LeavingAtAnyMomentIsClean) {
   app.stage().setFrameRate(30);
   const auto startSlowly = [&] {

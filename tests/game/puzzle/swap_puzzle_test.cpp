@@ -163,6 +163,14 @@ TEST_P(SwapPuzzleTest, ATimeOutHidesWhatLiesAboveThePopupUntilTimeIsGranted) {
   EXPECT_EQ(stars(), 1);
 }
 
+TEST_P(SwapPuzzleTest, TheCounterStandsWithinItsCentredBar) {
+  start(NORMAL);
+  const rt::Rect bar = app.find({.art = "timeFrame"})->stageBounds();
+  const rt::Point counter = app.find({.className = "TimerTextField"})->stageBounds().center();
+  EXPECT_EQ(bar.center().x, Constants::SCENE_WIDTH / 2);
+  EXPECT_NEAR(counter.y, bar.center().y, 4);
+}
+
 TEST_P(SwapPuzzleTest, AFirstVisitWaitsForTheTutorial) {
   gameInfo().sceneInfo[VISITED_POINT].starsNum = 0;
   expectCleanExits(0.2, [&] { open<SwapPuzzle>(NORMAL, 1); });
