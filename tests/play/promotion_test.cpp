@@ -16,6 +16,21 @@ void mirrorPackage(test::LoopbackServer& server) {
   }
 }
 
+TEST(Promotion, ThePlayersBuildShowsTheMoreGamesPictureAtOnceUntilATapOrTheBackKey) {
+  const test::Query picture{.art = "moregamesL.jpg"};
+  test::Player player({.descriptorFile = rt::Environment::findPackage() / "descriptors/player.xml"});
+  player.passSplash();
+  for (const bool byBackKey : {false, true}) {
+    player.tapOn({.art = "WistrelMoreGames"});
+    ASSERT_TRUE(player.shows(picture));
+    byBackKey ? player.back() : player.tapOn(picture);
+    EXPECT_FALSE(player.shows(picture));
+  }
+  player.tapOn({.text = "PLAY"});
+  player.await({.className = "GameModeScreen"});
+  EXPECT_THAT(player.outbox().links, testing::IsEmpty());
+}
+
 TEST(Promotion, TheLastGameOfTheCarouselOpensItsStorePage) {
   test::LoopbackServer server;
   server.answer("/", {});

@@ -19,6 +19,7 @@ rt::Descriptor describe(const Setup& setup) {
   if (!setup.descriptorFile.empty())
     return rt::Descriptor::read(setup.descriptorFile);
   auto settings = setup.settings;
+  // The player's `loc` is left out, since it would keep every test from the more-games site.
   settings.insert({{"ctx", "desktop"}, {"spl", "false"}, {"qua", "best"}});
   std::string texts;
   for (const auto& [key, value] : settings)

@@ -1,5 +1,6 @@
 #include "game/promotion/ad_korvo.hpp"
 
+#include "game/promotion/ad_korvo_constants.hpp"
 #include "game/promotion/ad_korvo_utils.hpp"
 #include "runtime/core/descriptor.hpp"
 #include "runtime/io/file.hpp"
@@ -12,10 +13,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view AD_KORVO_SERVER_PATH = "/AdKorvo/";
-constexpr std::string_view AD_KORVO_DATA_PATH = "adKorvo/";
-constexpr std::string_view RESOURCES_PATH = "Resources/";
-constexpr std::string_view CONFIGURATION_FILE = "AdKorvoConfiguration.json";
+using namespace AdKorvoConstants;
+
 constexpr double PROBE_SECONDS = 30;
 
 rt::Ref<rt::ReachabilityMonitor> makeMonitor() {
@@ -114,7 +113,7 @@ std::string AdKorvo::getGameGraphicPath(const std::string& platform) const {
 
 std::string AdKorvo::basePath() const {
   return internetConnectionAvailable()
-             ? rt::joinUrl(rt::descriptor().service("promotion"), AD_KORVO_SERVER_PATH)
+             ? rt::joinUrl(rt::descriptor().service("promotion"), AD_KORVO_SERVER_URL)
              : rt::File(rt::Folder::Package, AD_KORVO_DATA_PATH).address();
 }
 

@@ -15,6 +15,7 @@ constexpr double PLAY_BUTTON_HEIGHT = 36;
 constexpr double DETAILS_X = AdKorvoSlot::GAME_GRAPHIC_SIZE + 2 * SLOT_DISPLAY_OFFSET;
 constexpr double TITLE_SIZE = 35;
 constexpr double GENRE_SIZE = 20;
+constexpr double GENRE_OVERLAP = 0.75 * SLOT_DISPLAY_OFFSET;
 constexpr rt::Color INK = 0x0D0800;
 
 rt::Ref<rt::TextField> makeCaption(std::string_view text, double size) {
@@ -64,7 +65,7 @@ void AdKorvoSlot::addCaptions() {
 
   const auto genre = addChild(makeCaption(rt::toUpper(_currentData->gameType), GENRE_SIZE));
   genre->setHeight(genre->textHeight() + SLOT_DISPLAY_OFFSET / 2);
-  genre->setPosition(DETAILS_X, title->height() - 0.75 * SLOT_DISPLAY_OFFSET);
+  genre->setPosition(DETAILS_X, title->height() - GENRE_OVERLAP);
 }
 
 void AdKorvoSlot::onPlay() const {

@@ -23,7 +23,8 @@ constexpr double CONTAINER_WIDTH = 1024;
 constexpr double CONTAINER_HEIGHT = AdKorvoSlotsLayer::ROW_STEP + AdKorvoSlot::GAME_GRAPHIC_SIZE;
 constexpr double CONTAINER_DISPLAY_OFFSET = 5;
 constexpr double ANIMATION_TIME = 0.2;
-constexpr rt::Rect VIEWPORT{0, 0, COLUMN_WIDTH* VISIBLE_COLUMNS, CONTAINER_HEIGHT};
+constexpr double VIEWPORT_WIDTH = COLUMN_WIDTH * VISIBLE_COLUMNS;
+constexpr rt::Rect VIEWPORT{0, 0, VIEWPORT_WIDTH, CONTAINER_HEIGHT};
 
 } // namespace
 

@@ -15,29 +15,28 @@ namespace shell {
 namespace {
 
 constexpr rt::Color BLACK = 0x000000;
-constexpr rt::Color ROLLOVER_RED = 0xFF0000;
 constexpr double LARGEST_TEXT_SIZE = 1000;
 
 rt::Color toColor(double number) {
   return static_cast<rt::Color>(rt::toInt(number)) & 0xFFFFFF;
 }
 
-rt::DropShadowFilter getBitmapFilter(const rt::Xml& data, bool rollover) {
-  const rt::Xml changes = rollover ? data.child("rollover") : rt::Xml();
-  const auto number = [&](std::string_view name, double fallback) {
-    return changes.number(name, data.number(name, fallback));
-  };
-  return {.distance = number("distance", 0),
-          .angle = number("angle", 45),
-          .color = toColor(number("color", BLACK)),
-          .alpha = number("alpha", 1),
-          .blurX = number("blurX", 5),
-          .blurY = number("blurY", 5),
-          .strength = number("strength", 2),
-          .quality = rt::toInt(number("quality", 3))};
+} // namespace
+
+void MenuItemBase::setUp() {
+  getDefaultValues();
+  create();
 }
 
-} // namespace
+void MenuItemBase::pullValuesFromNode(const rt::Xml& xmlNode) {
+  _myAction = xmlNode.attribute("action", _myAction);
+  _myColor = toColor(xmlNode.number("color", _myColor));
+  _myRolloverColor = toColor(xmlNode.number("rollover", _myRolloverColor));
+  _myText = xmlNode.attribute("text", _myText);
+  _myFontSize = std::clamp(xmlNode.number("fontsize", _myFontSize), 1.0, LARGEST_TEXT_SIZE);
+  _myAlign = xmlNode.attribute("align", _myAlign);
+  _myAlpha = xmlNode.number("alpha", _myAlpha);
+}
 
 void MenuItemBase::create() {
   const std::string medium = _myData.attribute("medium");
@@ -49,19 +48,19 @@ void MenuItemBase::create() {
   else if (medium == "rect")
     add<rt::Shape>(box, BLACK, 0);
   else if (medium == "rectFilled")
-    add<rt::Shape>(box, toColor(_myData.number("color", BLACK)));
+    add<rt::Shape>(box, _myColor);
 
   setScale(_myData.number("scaleX", 1), _myData.number("scaleY", 1));
   applyFilters();
-  setAlpha(_myData.number("alpha", 1));
+  setAlpha(_myAlpha);
 }
 
 void MenuItemBase::createText() {
   const rt::TextFormat format{.font = _myData.attribute("embedFont") == "false" ? "_sans" : "Cooper Black",
-                              .size = std::clamp(_myData.number("fontsize", 10), 1.0, LARGEST_TEXT_SIZE),
-                              .color = toColor(_myData.number("color", BLACK)),
+                              .size = _myFontSize,
+                              .color = _myColor,
                               .bold = _myData.attribute("bold") == "true",
-                              .align = rt::parseAlign(_myData.attribute("align")),
+                              .align = rt::parseAlign(_myAlign),
                               .leading = _myData.number("leading")};
   const bool selectable = _myData.attribute("selectable") == "true";
   setMouseChildren(selectable);
@@ -69,7 +68,7 @@ void MenuItemBase::createText() {
   _textField->setSelectable(selectable);
   _textField->setWordWrap(true);
   _textField->setSize(_myData.number("width"), _myData.number("height"));
-  updateText();
+  setText();
 }
 
 void MenuItemBase::createPicture() {
@@ -81,14 +80,36 @@ void MenuItemBase::createPicture() {
 }
 
 void MenuItemBase::updateText() {
-  if (!_textField)
-    return;
-  const std::string text = rt::replaceAll(GameConfig::replaceText(getBaseText()), "\\n", "\n");
+  if (_textField)
+    setText();
+}
+
+void MenuItemBase::setText() {
+  const std::string text = fixXMLNewlines(GameConfig::replaceText(getBaseText()));
   if (text == _lastText)
     return;
   _lastText = text;
   _textField->setText(text);
   _textField->setY((_myData.number("height") - _textField->textHeight()) / 2 - 1);
+}
+
+std::string MenuItemBase::fixXMLNewlines(const std::string& text) const {
+  return rt::replaceAll(text, "\\n", "\n");
+}
+
+rt::DropShadowFilter MenuItemBase::getBitmapFilter(const rt::Xml& fData, bool rollover) const {
+  const rt::Xml changes = rollover ? fData.child("rollover") : rt::Xml();
+  const auto number = [&](std::string_view name, double fallback) {
+    return changes.number(name, fData.number(name, fallback));
+  };
+  return {.distance = number("distance", 0),
+          .angle = number("angle", 45),
+          .color = toColor(number("color", BLACK)),
+          .alpha = number("alpha", 1),
+          .blurX = number("blurX", 5),
+          .blurY = number("blurY", 5),
+          .strength = number("strength", 2),
+          .quality = rt::toInt(number("quality", 3))};
 }
 
 void MenuItemBase::buildFilters(bool rollover) {
@@ -102,9 +123,9 @@ void MenuItemBase::buildFilters(bool rollover) {
   setFilters(std::move(filters));
 }
 
-void MenuItemBase::colorText(std::string_view attribute, rt::Color fallback) {
+void MenuItemBase::colorText(bool rollover) {
   if (_textField)
-    _textField->setTextColor(toColor(_myData.number(attribute, fallback)));
+    _textField->setTextColor(rollover ? _myRolloverColor : _myColor);
 }
 
 bool CustomButton::isVisible(const rt::DisplayObject& object) {
@@ -124,16 +145,13 @@ void CustomButton::create() {
 
 void CustomButton::hover(bool over) {
   _mouseIsOver = over;
-  if (over)
-    colorText("rollover", ROLLOVER_RED);
-  else
-    colorText("color", BLACK);
+  colorText(over);
   applyFilters();
 }
 
 void CustomButton::buttonClick(rt::Event& event) {
   const std::string ownMenuAction = MenuScreenManager::menuActionOf(_overlayName);
-  for (const auto& action : rt::split(myData().attribute("action", "undefined"), ";"))
+  for (const auto& action : rt::split(myAction(), ";"))
     ActionManager::instance().doAction(
         rt::replaceFirst(GameConfig::replaceText(action), MenuScreenManager::MENU_ACTION, ownMenuAction));
   event.stopImmediatePropagation();

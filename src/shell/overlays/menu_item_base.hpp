@@ -26,25 +26,40 @@ public:
   std::vector<rt::Bytes> exportPNG() const { return {}; }
 
 protected:
-  void setUp() override { create(); }
+  void setUp() override;
 
+  virtual void getDefaultValues() { pullValuesFromNode(_myData); }
+  /// An attribute that the node lacks leaves its value as it is.
+  virtual void pullValuesFromNode(const rt::Xml& xmlNode);
   virtual void create();
   virtual void applyFilters() { buildFilters(false); }
+  /// With `rollover`, the attributes of the filter's child of that name replace the filter's own.
+  virtual rt::DropShadowFilter getBitmapFilter(const rt::Xml& fData, bool rollover) const;
+  virtual void createText();
+  virtual void setText();
   /// The text to show, before its placeholders are filled.
-  virtual std::string getBaseText() const { return _myData.attribute("text", "default text"); }
+  virtual std::string getBaseText() const { return _myText; }
+  /// Turns each written "\n" into a line break.
+  virtual std::string fixXMLNewlines(const std::string& text) const;
 
-  /// With `rollover`, the attributes of each filter's child of that name replace the filter's own.
   void buildFilters(bool rollover);
   /// Does nothing for an item that is no text.
-  void colorText(std::string_view attribute, rt::Color fallback);
+  void colorText(bool rollover);
 
-  const rt::Xml& myData() const { return _myData; }
+  const std::string& myAction() const { return _myAction; }
 
 private:
-  void createText();
   void createPicture();
 
   rt::Xml _myData;
+  std::string _myAction = "undefined";
+  rt::Color _myColor = 0x000000;
+  rt::Color _myRolloverColor = 0xFF0000;
+  std::string _myText = "default text";
+  double _myFontSize = 10;
+  std::string _myAlign = "left";
+  double _myAlpha = 1;
+
   rt::Ref<rt::TextField> _textField;
   std::optional<std::string> _lastText;
 };

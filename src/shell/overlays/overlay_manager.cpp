@@ -12,19 +12,6 @@
 namespace shell {
 namespace {
 
-void setVar(const std::string& varName, const std::string& varValue) {
-  if (auto* const store = DeviceSharedObject::instance()) {
-    store->data().set(varName, varValue);
-    store->flush();
-  }
-}
-
-void openApp(const std::string& packageName) {
-  textDebug("Opening app:" + packageName);
-  if (const auto& controller = QVGameWrapper::instance().appController)
-    controller->gameWrapper().onOpenAppPurchasePage(packageName);
-}
-
 void endVideo(void (IRewardAdManager::*outcome)()) {
   if (const auto& manager = QVGameWrapper::instance().rewardAdManager)
     ((*manager).*outcome)();
@@ -59,9 +46,25 @@ void OverlayManager::checkOverlaysWithGameLocation(const std::string& gameLocati
 }
 
 void OverlayManager::closeOverlay(const std::string& overlayToClose) {
-  for (const auto& overlay : _overlayList)
-    if (overlay->overlayName() == overlayToClose)
-      overlay->closeByUser();
+  for (const auto& overlay : _overlayList) {
+    if (overlay->overlayName() == overlayToClose) {
+      overlay->closedByUser = true;
+      overlay->close();
+    }
+  }
+}
+
+void OverlayManager::setVar(const std::string& varName, const std::string& varValue) {
+  if (auto* const store = DeviceSharedObject::instance()) {
+    store->data().set(varName, varValue);
+    store->flush();
+  }
+}
+
+void OverlayManager::openApp(const std::string& packageName) {
+  textDebug("Opening app:" + packageName);
+  if (const auto& controller = QVGameWrapper::instance().appController)
+    controller->gameWrapper().onOpenAppPurchasePage(packageName);
 }
 
 } // namespace shell

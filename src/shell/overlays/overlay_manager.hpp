@@ -22,11 +22,15 @@ public:
   /// The application has come back to the foreground, which changes nothing for the overlays.
   void onActivate() {}
 
+  /// The handlers of the actions of the same names.
+  void closeOverlay(const std::string& overlayToClose);
+  static void openApp(const std::string& packageName);
+  /// Does nothing without a device store.
+  static void setVar(const std::string& varName, const std::string& varValue);
+
 private:
   friend struct rt::Factory;
   OverlayManager();
-
-  void closeOverlay(const std::string& overlayToClose);
 
   std::vector<rt::Ref<XMLOverlay>> _overlayList;
 };

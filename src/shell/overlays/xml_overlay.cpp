@@ -65,7 +65,7 @@ void XMLOverlay::checkOverlay(const std::string& location) {
 }
 
 void XMLOverlay::setMenuLocationAndDisplay() {
-  if (_closedByUser && (_overlayName == "notifyDynamic" || _overlayName == "notifyHiddenObject"))
+  if (closedByUser && (_overlayName == "notifyDynamic" || _overlayName == "notifyHiddenObject"))
     return;
   const std::string menu = chooseMenu();
   textDebug(fmt::format("Overlay {} shows the menu {}", _overlayName, menu));
@@ -78,11 +78,6 @@ void XMLOverlay::setMenuLocationAndDisplay() {
 void XMLOverlay::showMenu(const std::string& menuName) {
   if (_menuManager)
     _menuManager->renderMenu(menuName);
-}
-
-void XMLOverlay::closeByUser() {
-  _closedByUser = true;
-  close();
 }
 
 void XMLOverlay::showMoreGames() {

@@ -28,11 +28,12 @@ public:
   void setMenuLocationAndDisplay();
   void showMenu(const std::string& menuName);
   void close() { _display->removeFromParent(); }
-  /// Closes the overlay; the notification toggles then stay closed for the rest of the run.
-  void closeByUser();
   void showMoreGames();
 
   const std::string& overlayName() const { return _overlayName; }
+
+  /// Once this is set, the notification toggles do not show again for the rest of the run.
+  bool closedByUser = false;
 
 private:
   void assetsReady();
@@ -49,7 +50,6 @@ private:
   std::optional<std::string> _currentGameLocation;
   std::string _xAlign{USE_DEFAULT};
   std::string _yAlign{USE_DEFAULT};
-  bool _closedByUser = false;
 };
 
 } // namespace shell

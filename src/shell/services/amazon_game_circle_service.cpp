@@ -14,17 +14,23 @@ constexpr int PERCENT_COMPLETE = 100;
 
 } // namespace
 
+bool AmazonGameCircleService::isWanted(std::string_view feature) {
+  return rt::contains(rt::toLower(ALSettings::getSetting("agc").value_or("")), feature);
+}
+
 void AmazonGameCircleService::setUp() {
   initialize();
   GameServicesManager::addProvider(rt::ref(this));
 }
 
 void AmazonGameCircleService::initialize() {
-  const std::string wanted = rt::toLower(ALSettings::getSetting("agc").value_or(""));
   std::vector<std::string> features;
-  for (const char* feature : {"Achievements", "Leaderboards", "Whispersync"})
-    if (rt::contains(wanted, rt::toLower(feature)))
-      features.emplace_back(feature);
+  if (hasAchievements)
+    features.emplace_back("Achievements");
+  if (hasLeaderboards)
+    features.emplace_back("Leaderboards");
+  if (hasWhispersync)
+    features.emplace_back("Whispersync");
   textDebug("Creating game circle with features:" + rt::join(features, ","));
 
   _gameCircle.on(*this, "serviceReady",

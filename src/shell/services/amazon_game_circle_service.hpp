@@ -18,7 +18,13 @@ public:
   void displayAchievements() override { _gameCircle.call("showAchievements"); }
   void grantAchievement(const std::string& achievementId) override;
 
+  const bool hasLeaderboards = isWanted("leaderboards");
+  const bool hasAchievements = isWanted("achievements");
+  const bool hasWhispersync = isWanted("whispersync");
+
 private:
+  static bool isWanted(std::string_view feature);
+
   void setUp() override;
 
   Sdk _gameCircle{"platform.gameCircle"};

@@ -22,7 +22,7 @@ constexpr rt::Point LANDSCAPE_SHIFT{197, -290};
 DailyLevelUpdaterUI::DailyLevelUpdaterUI() {
   const bool landscape = QVGameWrapper::instance().isLandscape();
   const rt::Point shift = landscape ? LANDSCAPE_SHIFT : rt::Point{};
-  add<rt::Bitmap>(shellPicture(landscape ? "dailyBackgroundL.jpg" : "dailyBackgroundP.jpg"));
+  add<rt::Bitmap>(packagedPicture(landscape ? "shell/dailyBackgroundL.jpg" : "shell/dailyBackgroundP.jpg"));
 
   const auto skipButton = add<PictureButton>("dailySkip.png");
   skipButton->setPosition(rt::Point{BUTTON_X, BUTTON_Y} + shift);

@@ -53,15 +53,19 @@ void GooglePlayGameService::initialize() {
 
 void GooglePlayGameService::displayScoreboard(const std::string& scoreboardId) {
   textDebug("Showing Leaderboard:" + scoreboardId);
-  if (!beginsSignIn() && supports("DisplayScoreboard"))
+  if (isSignedOut())
+    _games.call("signIn");
+  else if (supports("DisplayScoreboard"))
     _games.call("showLeaderboard", {mapped(scoreboardId)});
 }
 
 void GooglePlayGameService::submitScore(const std::string& scoreboardId, double score, const std::string&) {
-  if (beginsSignIn())
+  if (isSignedOut()) {
     textDebug("Submit Score, but GooglePlay service not signed in");
-  else if (supports("Submit Score"))
+    _games.call("signIn");
+  } else if (supports("Submit Score")) {
     _games.call("submitScore", {mapped(scoreboardId), score});
+  }
 }
 
 void GooglePlayGameService::displayAchievements() {
@@ -74,11 +78,8 @@ void GooglePlayGameService::grantAchievement(const std::string& achievementId) {
     _games.call("unlockAchievement", {mapped(achievementId)});
 }
 
-bool GooglePlayGameService::beginsSignIn() const {
-  if (!_games.isPresent() || _games.call("isSignedIn").toBool())
-    return false;
-  _games.call("signIn");
-  return true;
+bool GooglePlayGameService::isSignedOut() const {
+  return _games.isPresent() && !_games.call("isSignedIn").toBool();
 }
 
 bool GooglePlayGameService::supports(std::string_view request) const {

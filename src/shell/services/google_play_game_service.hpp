@@ -21,8 +21,8 @@ public:
 private:
   void setUp() override;
 
-  /// Starts a sign-in, and answers true, when the player is signed out.
-  bool beginsSignIn() const;
+  /// False without the extension, where there is nothing to sign in to.
+  bool isSignedOut() const;
   /// Logs a request that must be dropped.
   bool supports(std::string_view request) const;
 

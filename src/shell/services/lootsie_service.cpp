@@ -14,16 +14,14 @@
 namespace shell {
 namespace {
 
-constexpr int TIMER_DELAY_MS = 120'000;
-
-double awardSeconds() {
+int awardMilliseconds() {
   const std::string text = ALSettings::getSubSetting("lts", "timer").value_or("");
   int milliseconds = 0;
   std::from_chars(text.data(), text.data() + text.size(), milliseconds);
   if (milliseconds <= 0)
-    return TIMER_DELAY_MS / 1000.0;
+    return LootsieService::TIMER_DELAY;
   textDebug(fmt::format("Timer override: {}", milliseconds));
-  return milliseconds / 1000.0;
+  return milliseconds;
 }
 
 } // namespace
@@ -39,9 +37,11 @@ void LootsieService::setUp() {
 void LootsieService::initialize() {
   textDebug("Init Lootsie: ");
   _extension.init(ALSettings::getSubSetting("lts", "id"));
-  if (const auto location = ALSettings::getSubSetting("lts", "location"))
+  if (const auto location = ALSettings::getSubSetting("lts", "location")) {
     textDebug("Display at location: " + *location);
-  _awardSeconds = awardSeconds();
+    _lootsieDisplayLocation = *location;
+  }
+  _awardSeconds = awardMilliseconds() / 1000.0;
   toggleTimer(true);
 
   _storeSprite = rt::make<StoreButton>("lootsieOverlay.png");

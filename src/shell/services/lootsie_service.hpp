@@ -30,6 +30,18 @@ private:
 /// on the main menu. Without its extension it does not join the hub.
 class LootsieService final : public IGameServicesAPI {
 public:
+  /// In milliseconds, unless the sub-setting "timer" gives another.
+  static constexpr int TIMER_DELAY = 120'000;
+
+  /// The places on the screen that the sub-setting "location" may name.
+  static constexpr std::string_view DEFAULT_POSITION = "default";
+  static constexpr std::string_view TOP_LEFT_POSITION = "topLeft";
+  static constexpr std::string_view TOP_RIGHT_POSITION = "topRight";
+  static constexpr std::string_view BOTTOM_LEFT_POSITION = "bottomLeft";
+  static constexpr std::string_view BOTTOM_RIGHT_POSITION = "bottomRight";
+  static constexpr std::string_view CENTER_LEFT_POSITION = "centerLeft";
+  static constexpr std::string_view CENTER_RIGHT_POSITION = "centerRight";
+
   void initialize() override;
   std::string getName() const override { return "lootsie"; }
   void displayAchievements() override { _extension.showWebView(); }
@@ -39,10 +51,14 @@ public:
   /// Starts or stops the awards for time played.
   void toggleTimer(bool running);
 
+  /// Awards do not carry it: the extension chooses where they show.
+  const std::string& lootsieDisplayLocation() const { return _lootsieDisplayLocation; }
+
 private:
   void setUp() override;
 
   LootsieExtension _extension;
+  std::string _lootsieDisplayLocation{DEFAULT_POSITION};
   double _awardSeconds = 0;
   rt::Task _awardTimer;
   rt::Ref<StoreButton> _storeSprite;

@@ -5,8 +5,8 @@
 #include "runtime/display/input_events.hpp"
 #include "runtime/display/shape.hpp"
 #include "runtime/display/stage.hpp"
-#include "runtime/loading/loader.hpp"
 #include "shell/console/command.hpp"
+#include "shell/services/picture_button.hpp"
 #include "shell/services/qv_game_data_api.hpp"
 #include "shell/settings/al_settings.hpp"
 #include "shell/startup/debug_log.hpp"
@@ -71,9 +71,11 @@ void MoreGamesShim::open() {
 
 void MoreGamesShim::showPicture() {
   QVGameWrapper::instance().fitToStage(*this);
-  add<rt::Loader>()->load(QVGameWrapper::instance().isLandscape() ? "moregamesL.jpg" : "moregamesP.jpg");
+  // Read at once, or the pale page would flash up before it.
+  add<rt::Bitmap>(
+      packagedPicture(QVGameWrapper::instance().isLandscape() ? "moregamesL.jpg" : "moregamesP.jpg"));
   // The page listens in place of the picture, so that it closes even when that fails to load.
-  listen(this, rt::PointerEvent::CLICK, &MoreGamesShim::close);
+  closeOnTap();
 }
 
 void MoreGamesShim::loadPage() {
@@ -96,7 +98,7 @@ void MoreGamesShim::onError() {
   textDebug("load error on more games page.");
   _txtStatus->setText(
       "This feature requires an internet connection.\nPlease use your back button to return to the game.");
-  listen(this, rt::PointerEvent::CLICK, &MoreGamesShim::close);
+  closeOnTap();
 }
 
 void MoreGamesShim::onLocationChanging(rt::NavigationEvent& event) {
@@ -107,6 +109,12 @@ void MoreGamesShim::onLocationChanging(rt::NavigationEvent& event) {
     event.preventDefault();
     _context->openLink(event.location);
   }
+}
+
+void MoreGamesShim::closeOnTap() {
+  setMouseChildren(false);
+  setHandCursor(true);
+  listen(this, rt::PointerEvent::CLICK, &MoreGamesShim::close);
 }
 
 void MoreGamesShim::close() {

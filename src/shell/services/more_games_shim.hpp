@@ -35,6 +35,7 @@ private:
   void onComplete();
   void onError();
   void onLocationChanging(rt::NavigationEvent& event);
+  void closeOnTap();
   void close();
 
   rt::Ref<ICommand> _closeCmd;

@@ -14,8 +14,8 @@ constexpr rt::Rect BADGE{65, 70, 40, 34};
 
 } // namespace
 
-rt::Ref<rt::Picture> shellPicture(const std::string& fileName) {
-  const rt::File file(rt::Folder::Package, "shell/" + fileName);
+rt::Ref<rt::Picture> packagedPicture(const std::string& path) {
+  const rt::File file(rt::Folder::Package, path);
   try {
     return rt::Picture::decode(file.read(), file.name());
   } catch (const rt::Error& error) {
@@ -25,7 +25,7 @@ rt::Ref<rt::Picture> shellPicture(const std::string& fileName) {
 }
 
 PictureButton::PictureButton(const std::string& fileName) {
-  add<rt::Bitmap>(shellPicture(fileName));
+  add<rt::Bitmap>(packagedPicture("shell/" + fileName));
   setMouseChildren(false);
   setHandCursor(true);
 }

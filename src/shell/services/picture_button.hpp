@@ -8,11 +8,10 @@
 
 namespace shell {
 
-/// One of the shell's own pictures, from the package's folder "shell". One that is missing is reported and
-/// gives null.
-rt::Ref<rt::Picture> shellPicture(const std::string& fileName);
+/// Reads a picture of the package at once. One that is missing is reported and gives null.
+rt::Ref<rt::Picture> packagedPicture(const std::string& path);
 
-/// A clickable container that shows one of the shell's own pictures.
+/// A clickable container that shows a picture from the package's folder "shell".
 class PictureButton : public rt::Sprite {
 public:
   explicit PictureButton(const std::string& fileName);

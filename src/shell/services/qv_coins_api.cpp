@@ -11,9 +11,6 @@
 namespace shell {
 namespace {
 
-/// The service knows every game of this shell by the one id.
-constexpr const char* GAME_ID = "1";
-
 APICall::Callback traceError(std::string_view prefix = "[APICall] Error") {
   return [prefix](const rt::Value& failure) {
     rt::trace(fmt::format("{} {}", prefix, failure["error"].toText()));
@@ -22,11 +19,8 @@ APICall::Callback traceError(std::string_view prefix = "[APICall] Error") {
 
 rt::Fields transferOf(const std::string& currency, int amount, const std::string& reason,
                       const std::string& trigger) {
-  return {{"currency", currency},
-          {"amount", std::to_string(amount)},
-          {"reason", reason},
-          {"trigger", trigger},
-          {"game_id", GAME_ID}};
+  return {
+      {"currency", currency}, {"amount", std::to_string(amount)}, {"reason", reason}, {"trigger", trigger}};
 }
 
 /// Takes a copy, so that the callback may replace itself.
@@ -37,8 +31,8 @@ void notify(std::function<void()> callback) {
 
 } // namespace
 
-void QVCoinsAPI::loginFromDevice(const std::string& deviceId) {
-  call("loginFromDevice", {{"device", deviceId}}, bound(&QVCoinsAPI::takeLogin), traceError());
+void QVCoinsAPI::loginFromDevice(const std::string& device) {
+  call("loginFromDevice", {{"device", device}}, bound(&QVCoinsAPI::takeLogin), traceError());
 }
 
 void QVCoinsAPI::requestBalance() {
@@ -50,12 +44,7 @@ void QVCoinsAPI::getInstalledApps() {
 }
 
 void QVCoinsAPI::getCurrencySchemas() {
-  const auto takeSchemas = [this](const rt::Value& list) {
-    _currencies.clear();
-    for (const auto& schema : list.list())
-      _currencies[schema["currency"].toText()] = schema;
-  };
-  call("getCurrencySchemas", {}, takeSchemas, traceError());
+  call("getCurrencySchemas", {}, bound(&QVCoinsAPI::takeSchemas), traceError());
 }
 
 void QVCoinsAPI::grantCurrency(const std::string& currency, int amount, const std::string& reason,
@@ -82,7 +71,8 @@ void QVCoinsAPI::grantAppInstall(const std::string& appId) {
     takeApps(reply["apps"]);
     takeBalance(reply["balance"]);
   };
-  callAsUser("grantAppInstall", {{"app_id", appId}, {"game_id", GAME_ID}}, takeReward, traceError());
+  callAsUser("grantAppInstall", {{"app_id", appId}, {"game_id", std::to_string(gameId)}}, takeReward,
+             traceError());
 }
 
 std::string QVCoinsAPI::formatCurrency(const std::string& currency, const std::string& amount) const {
@@ -106,14 +96,14 @@ void QVCoinsAPI::callAsUser(std::string name, const rt::Fields& arguments, Callb
                             Callback onError) {
   if (!_loggedIn)
     return;
-  rt::Fields fields{{"device", _userObject["device_id"].toText()},
-                    {"auth", _userObject["auth_hash"].toText()}};
+  rt::Fields fields{{"device", deviceId()}, {"auth", auth()}};
   fields.insert(fields.end(), arguments.begin(), arguments.end());
   call(std::move(name), std::move(fields), std::move(onSuccess), std::move(onError));
 }
 
-void QVCoinsAPI::transfer(std::string name, const rt::Fields& arguments, Callback successCallback,
+void QVCoinsAPI::transfer(std::string name, rt::Fields arguments, Callback successCallback,
                           Callback failedCallback) {
+  arguments.emplace_back("game_id", std::to_string(gameId));
   const auto outcome = [this](Callback report, Callback callback) {
     return [this, report = std::move(report), callback = std::move(callback)](const rt::Value& reply) {
       report(reply);
@@ -156,6 +146,14 @@ void QVCoinsAPI::takeApps(const rt::Value& list) {
   for (const auto& appId : std::exchange(_waitingInstalls, {}))
     grantAppInstall(appId);
   notify(onAppsChange);
+}
+
+void QVCoinsAPI::takeSchemas(const rt::Value& list) {
+  if (!list.isList())
+    return rt::trace("[APICall] Error The schemas are no list");
+  _currencies.clear();
+  for (const auto& schema : list.list())
+    _currencies[schema["currency"].toText()] = schema;
 }
 
 } // namespace shell

@@ -18,7 +18,7 @@ public:
 
   static QVCoinsAPI& instance() { return rt::single<QVCoinsAPI>(); }
 
-  void loginFromDevice(const std::string& deviceId);
+  void loginFromDevice(const std::string& device);
   void requestBalance();
   void getInstalledApps();
   void getCurrencySchemas();
@@ -35,12 +35,18 @@ public:
   std::string formatCurrency(const std::string& currency, const std::string& amount) const;
 
   bool loggedIn() const { return _loggedIn; }
+  std::string auth() const { return _userObject["auth_hash"].toText(); }
   std::string username() const { return _userObject["username"].toText(); }
+  /// The service's own id of the device, which need not be the one that logged in.
+  std::string deviceId() const { return _userObject["device_id"].toText(); }
   /// The whole reply to the login.
   const rt::Value& userObject() const { return _userObject; }
   const std::optional<std::vector<std::string>>& apps() const { return _apps; }
   const std::map<std::string, double>& balance() const { return _balance; }
+  const std::map<std::string, rt::Value>& currencies() const { return _currencies; }
 
+  /// Sent with transfers and install rewards.
+  int gameId = 1;
   std::function<void()> onBalanceChange;
   std::function<void()> onAppsChange;
   std::function<void()> onAuth;
@@ -51,12 +57,12 @@ private:
 
   void call(std::string name, rt::Fields arguments, Callback onSuccess, Callback onError);
   void callAsUser(std::string name, const rt::Fields& arguments, Callback onSuccess, Callback onError);
-  void transfer(std::string name, const rt::Fields& arguments, Callback successCallback,
-                Callback failedCallback);
+  void transfer(std::string name, rt::Fields arguments, Callback successCallback, Callback failedCallback);
 
   void takeLogin(const rt::Value& reply);
   void takeBalance(const rt::Value& list);
   void takeApps(const rt::Value& list);
+  void takeSchemas(const rt::Value& list);
 
   bool _loggedIn = false;
   rt::Value _userObject;

@@ -1,3 +1,4 @@
+#include "runtime/display/text_field.hpp"
 #include "runtime/io/file.hpp"
 #include "shell/overlays/asset_library.hpp"
 #include "shell/overlays/sample_assets.hpp"
@@ -59,6 +60,19 @@ TEST(AssetLibrary, AStoredCopyWinsAndItsPartsReplaceEarlierOnes) {
   EXPECT_EQ(library.getInstance("smallHappy.png")->bounds(), (rt::Rect{0, 0, 103, 120}));
   EXPECT_TRUE(app.logged("The font lost.pak is missing"));
   EXPECT_TRUE(app.logged("The font bad.pak cannot be used"));
+}
+
+TEST(AssetLibrary, AMarkedFontServesTextsByItsName) {
+  test::TestApp app;
+  const auto widthOf = [](const char* text) {
+    return rt::make<rt::TextField>(text, rt::TextFormat{.font = "TeX Gyre Cursor"})->textWidth();
+  };
+  const auto typewriter = rt::File(rt::Folder::Package, "fonts/texgyrecursor-regular.otf").read();
+  store("own.pak", test::zipOf({{"face.fontdef", "x"}, {"face.pak", typewriter}}));
+  AssetLibrary::instance().loadAssetPackage("own.pak", {});
+  EXPECT_LT(widthOf("iiii"), widthOf("WWWW"));
+  app.wait(1);
+  EXPECT_EQ(widthOf("iiii"), widthOf("WWWW"));
 }
 
 TEST(AssetLibrary, APackageFromTheWebIsLaidOutInRows) {

@@ -1,8 +1,11 @@
 #include "runtime/display/text_field.hpp"
 #include "runtime/io/file.hpp"
+#include "runtime/io/url.hpp"
 #include "shell/device/device_shared_object.hpp"
 #include "shell/hosted_game.hpp"
+#include "shell/overlays/menu_screen.hpp"
 #include "shell/overlays/overlay_manager.hpp"
+#include "shell/settings/game_config.hpp"
 #include "support/archive.hpp"
 
 #include <gmock/gmock.h>
@@ -57,6 +60,16 @@ TEST(Overlays, ATapTogglesTheAnswerOfItsOwnOverlayWhichOutlivesTheRun) {
   }
   OverlayShell again("notifyDynamic", {.dataDir = data.path()});
   EXPECT_TRUE(again.shows({.text = "Yes!"}));
+}
+
+TEST(Overlays, TheTogglesFitAPortraitStageAndAnswerTapsThere) {
+  for (const auto& [name, variable] :
+       rt::Fields{{"notifyDynamic", "channel7"}, {"notifyHiddenObject", "notifyHiddenObject"}}) {
+    OverlayShell app(name, {.frame = PORTRAIT});
+    app.tapOn({.text = "Tap to toggle"});
+    EXPECT_EQ(stored(variable), rt::Value("true")) << name;
+    EXPECT_LE(app.find({.art = "smallHappy.png"})->stageBounds().right(), PORTRAIT.width) << name;
+  }
 }
 
 TEST(Overlays, FollowTheLocationUntilTheCloseButtonIsTapped) {
@@ -174,6 +187,21 @@ TEST(OverlayMenus, ATextButtonIsCentredAndChangesUnderThePointer) {
   app.move({500, 400});
   EXPECT_EQ(shadow().distance, 0);
   EXPECT_EQ(text->format().color, 0x112233U);
+}
+
+TEST(OverlayMenus, AnUpdateFillsThePlaceholdersAnewAndAnUnknownMenuIsEmpty) {
+  OverlayShell app("notifyDynamic");
+  const auto menus =
+      std::dynamic_pointer_cast<MenuScreenManager>(app.find({.className = "MenuScreenManager"}));
+  const auto face = app.find({.art = "smallSad.png"});
+  GameConfig::set("channelName", "Card");
+  EXPECT_FALSE(app.shows({.text = "new Card games"}));
+  menus->update();
+  EXPECT_TRUE(app.shows({.text = "new Card games"}));
+  EXPECT_EQ(app.find({.art = "smallSad.png"}), face);
+
+  menus->renderMenu("103");
+  EXPECT_FALSE(app.shows({.className = "MenuItem"}));
 }
 
 } // namespace

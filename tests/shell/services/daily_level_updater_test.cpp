@@ -79,7 +79,7 @@ TEST_F(DailyUpdate, FetchesWhatChangedAndKeepsTheOldCopyOfWhatFails) {
   EXPECT_THAT(_server.requests(FOLDER + "changed").at(0).target, testing::ContainsRegex("\\?0\\.[0-9]+$"));
 }
 
-TEST_F(DailyUpdate, AModuleMustMatchItsChecksumAndComeFromATrustedList) {
+TEST_F(DailyUpdate, AModuleMustMatchItsChecksum) {
   const std::string code = "\177ELF code";
   offer("good.so", rt::md5(code), code);
   offer("tampered.so", rt::md5("other"), "code");
@@ -88,13 +88,31 @@ TEST_F(DailyUpdate, AModuleMustMatchItsChecksumAndComeFromATrustedList) {
   EXPECT_EQ(stored("good.so").read(), code);
   EXPECT_FALSE(stored("tampered.so").exists());
   EXPECT_FALSE(stored("disguised.dat").exists());
+}
 
-  const auto loader = rt::make<DailyLevelFileLoader>(
-      DailyLevelFileLoader::Entry{.name = "plain.so", .md5 = rt::md5(code), .trusted = false});
-  loader->startDownload(_server.url(FOLDER + "good.so"));
-  _app.wait(0.2);
-  EXPECT_EQ(loader->progress(), 1);
-  EXPECT_FALSE(loader->complete() || stored("plain.so").exists());
+TEST_F(DailyUpdate, AModuleIsRefusedWhenItOrItsListCameOverPlainHttp) {
+  // This address reaches the server too, given no proxy, but does not count as loopback.
+  const std::string distant = rt::replaceFirst(_server.url(), "127.0.0.1", "0.0.0.0");
+  setenv("no_proxy", "*", 1);
+  const std::string code = "\177ELF code";
+  const auto redirect = [&](const std::string& path, const std::string& to) {
+    _server.answer(path, {.status = 302, .headers = {{"Location", distant + to}}});
+  };
+  offer("game.so", rt::md5(code), code);
+  offer("picture", "v1", "new");
+
+  _server.answer("/list", {"<files>" + _list + "</files>"});
+  redirect(FOLDER, "list");
+  update();
+  EXPECT_TRUE(stored("picture").exists());
+  EXPECT_FALSE(stored("game.so").exists());
+
+  _server.answer(FOLDER, {"<files>" + _list + "</files>"});
+  _server.answer("/module", {code});
+  redirect(FOLDER + "game.so", "module");
+  update();
+  EXPECT_EQ(_server.requests("/module").size(), 1U);
+  EXPECT_FALSE(stored("game.so").exists());
 }
 
 TEST_F(DailyUpdate, AListThatIsMissingGarbledOrEmptyEndsTheRun) {

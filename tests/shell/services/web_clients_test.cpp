@@ -160,6 +160,11 @@ TEST_F(Coins, FormatsAmountsByTheirSchemas) {
   EXPECT_EQ(_server.requests().at(0).target, "/api/getCurrencySchemas?");
   EXPECT_EQ(_api.formatCurrency("gold", "5"), "$5 g");
   EXPECT_EQ(_api.formatCurrency("gems", "5"), "5");
+
+  _server.answer("/api/getCurrencySchemas", {"{}"});
+  _api.getCurrencySchemas();
+  _app.wait(0.2);
+  EXPECT_EQ(_api.formatCurrency("gold", "5"), "$5 g") << "a reply that is no list replaces nothing";
 }
 
 TEST(WebClients, TheShellReportsItsStartAndServesAGamesCalls) {

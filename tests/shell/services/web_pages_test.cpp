@@ -1,5 +1,6 @@
 #include "runtime/display/text_field.hpp"
 #include "runtime/platform/web_view.hpp"
+#include "shell/host/app_controller.hpp"
 #include "shell/hosted_game.hpp"
 #include "shell/services/web_view_reviews.hpp"
 #include "shell/startup/qv_game_wrapper.hpp"
@@ -91,6 +92,13 @@ TEST_F(WebPages, ACatalogueThatIsClosedWhileLoadingNeverAppears) {
   _app->back();
   _app->wait(0.5);
   EXPECT_FALSE(_app->shows(WEB_VIEW));
+}
+
+TEST_F(WebPages, AnotherBaseReplacesOnlyTheStartOfTheAddress) {
+  launch();
+  serve("/other/v/2/googleplay/brinmoor/", "Other games");
+  QVGameWrapper::instance().appController->showMoreGames("", _server.url("/other/"));
+  EXPECT_TRUE(_app->waitFor(WEB_VIEW));
 }
 
 TEST_F(WebPages, APictureStandsInWhereLinksAreNotAllowed) {
