@@ -53,7 +53,8 @@ private:
 } // namespace
 
 Task loadBytes(Borrowed<Object> owner, const std::string& address, Completion<Bytes> done) {
-  if (isWebAddress(address)) {
+  // A service that the build lacks gives an empty address, and fails like an unreachable one.
+  if (address.empty() || isWebAddress(address)) {
     return fetch(owner, HttpRequest::get(address),
                  [done = std::move(done)](const Result<HttpResponse>& reply) {
                    done(attempt<Bytes>([&] { return reply->body; }));

@@ -17,6 +17,8 @@ public:
   void log(const std::string& message, int level = 0);
   /// Has games believe that the package named in the field is installed, and empties the field.
   void addTestPackage(rt::TextField& txtPackageName);
+  /// The window lasts as long as the application, so there is nothing to release.
+  void dispose() const {}
 
 private:
   rt::Ref<rt::TextField> _txtConsole;

@@ -177,7 +177,7 @@ void AppController::showMoreGames(const std::string&, const std::string& newBase
   if (std::exchange(_showingMoreGames, true))
     return;
   const rt::Rect wholeStage{0, 0, stage().stageWidth(), stage().stageHeight()};
-  const auto close = std::make_shared<InlineCommand>("Close", &AppController::closeMoreGames, this);
+  const auto close = rt::make<InlineCommand>("Close", bound(&AppController::closeMoreGames));
   _moreGamesShim =
       stage().add<MoreGamesShim>(wholeStage, close, _context, ALSettings::applicationId(), newBaseUrl);
   notifyGame(protocol::MORE_GAMES_SHOWING);

@@ -23,6 +23,8 @@ public:
   void quitGame();
   void quitApp();
   void simulateBackButton();
+  /// A place for a controller's own experiments, which nothing calls.
+  virtual void test() {}
 
   /// An empty address stands for the context's own. The page has no categories. While it is shown, this
   /// does nothing.

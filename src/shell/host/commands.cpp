@@ -3,6 +3,7 @@
 #include "shell/host/game_wrapper.hpp"
 #include "shell/services/lootsie_service.hpp"
 #include "shell/services/qv_game_data_api.hpp"
+#include "shell/services/tracking_manager.hpp"
 #include "shell/settings/al_settings.hpp"
 #include "shell/startup/platform_extensions.hpp"
 #include "shell/startup/qv_game_wrapper.hpp"
@@ -60,9 +61,11 @@ void GameWrapper::carryOut(const std::string& command, const std::string& gameId
   }
 }
 
-void GameWrapper::onLog(const std::string& text) const {
+void GameWrapper::onLog(const std::string& text, bool track) const {
   textDebug("Log From API:" + text);
   log("API log:" + text);
+  if (track)
+    TrackingManager::instance().trackCustomEvent("GameLog:" + text);
 }
 
 void GameWrapper::onCustomCommand(const std::string& value) {
@@ -87,10 +90,6 @@ void GameWrapper::recordGameEnd() {
 }
 
 void GameWrapper::onOpenAppPurchasePage(const std::string& packageName) {
-  const auto logTwice = [this](const std::string& line) {
-    log(line);
-    textDebug(line);
-  };
   logTwice("open app purchase with:" + packageName);
   if (!_context->useMoreGames)
     return _appController->showMoreGames();

@@ -21,22 +21,19 @@ void GameWrapper::offerHostCalls(rt::DynamicObject& api) {
   api.method("addFakePackageId", bound(&GameWrapper::addFakePackageId));
   api.method("getFilePath", [](const std::string& filename) { return FileStorage::getFilePath(filename); });
   api.method("getConfigVariable", [](const std::string& name) { return GameConfig::get(name); });
-  api.method("getDeviceId", [] {
-    const std::string id = ZUDI::getZUDI();
-    return id.empty() ? "Unknown" : id;
-  });
+  api.method("getDeviceId", &getDeviceId);
   api.method("scheduleLocalNotification", bound(&GameWrapper::scheduleLocalNotification));
   api.method("showMorePocketChangeGames", [this] { _appController->showMorePocketChangeGames(); });
   api.method("onOpenAppPurchasePage", bound(&GameWrapper::onOpenAppPurchasePage));
   api.method("loadGame", bound(&GameWrapper::loadGame));
   api.method("shutdownGame", bound(&GameWrapper::shutdownGame));
   api.method("notifyGame", [this](const std::string& event) { notifyGame(event); });
+  api.method("onDSOReady", [this] { onDSOReady(); });
+  api.method("onDSOFailed", [this] { onDSOFailed(); });
 }
 
 void GameWrapper::reportGameState(std::string_view gameState) {
-  const std::string line = fmt::format("Game state is:{}", gameState);
-  log(line);
-  textDebug(line);
+  logTwice(fmt::format("Game state is:{}", gameState));
   if (gameState == protocol::MAIN_MENU && GameConfig::get("showAdOnMainMenu") == "true")
     showAdvertisement("main_menu_auto_ad");
   const auto& interstitials = QVGameWrapper::instance().interstitialAdManager;
@@ -59,11 +56,21 @@ void GameWrapper::reportGameState(std::string_view gameState) {
   textDebug("End of receive game state.");
 }
 
+std::string GameWrapper::getDeviceId() {
+  const std::string id = ZUDI::getZUDI();
+  return id.empty() ? "Unknown" : id;
+}
+
 bool GameWrapper::isPackageInstalled(const std::string& packageId) {
   textDebug("Looking for package:" + packageId);
   const bool found = _packages.has(packageId);
   textDebug(found ? "found it" : "not found");
   return found;
+}
+
+void GameWrapper::logTwice(const std::string& line) const {
+  log(line);
+  textDebug(line);
 }
 
 bool GameWrapper::isDesktop() const {

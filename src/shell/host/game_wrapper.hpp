@@ -56,6 +56,8 @@ public:
   void displayScoreboard(const std::string& scoreboardId);
   void submitScore(const std::string& scoreboardId, double score, const std::string& extra);
   void grantAchievement(std::string achievementId);
+  /// "Unknown" when the device will not tell.
+  static std::string getDeviceId();
   bool isPackageInstalled(const std::string& packageId);
   void addFakePackageId(const std::string& packageId) { _packages.addFake(packageId); }
   /// Has the next question about packages read the device's list again.
@@ -81,7 +83,8 @@ private:
 
   void onGameApiEvent(const std::string& command, const std::string& gameId, const rt::List& args);
   void carryOut(const std::string& command, const std::string& gameId, const rt::List& args);
-  void onLog(const std::string& text) const;
+  /// `track` also records the line as an analytics event.
+  void onLog(const std::string& text, bool track = false) const;
   void onCustomCommand(const std::string& value);
   void onPauseRequest(bool paused);
 
@@ -98,6 +101,8 @@ private:
   void offerCoinCalls(rt::DynamicObject& api);
   void offerReportingCalls(rt::DynamicObject& api);
   void scheduleLocalNotification(double seconds, const std::string& title, const std::string& message);
+  /// Writes a line to both `log` and the debug log.
+  void logTwice(const std::string& line) const;
   /// The desktop has no adverts and no game services, so it shows what would have happened instead.
   bool isDesktop() const;
   void showTestMessage(const std::string& text) const;

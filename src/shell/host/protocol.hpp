@@ -27,6 +27,12 @@ inline constexpr std::string_view REQUEST_RESUME_GAME = "qvRequestResumeGame";
 inline constexpr std::string_view REQUEST_SHOW_MORE_GAMES = "qvRequestShowMoreGames";
 inline constexpr std::string_view REQUEST_QUIT_GAME = "qvRequestQuitGame";
 
+// Commands that the shell accepts and does not act on.
+inline constexpr std::string_view SET_FRAME_RATE = "qvSetFrameRate";
+inline constexpr std::string_view SET_STAGE_QUALITY = "qvSetStageQuality";
+inline constexpr std::string_view UNLOCK_ACHIEVEMENT = "qvUnlockAchievement";
+inline constexpr std::string_view GET_INSTALLED_APPS = "qvGetInstalledApps";
+
 // Messages, to the game.
 inline constexpr std::string_view SET_PLATFORM = "qvSetPlatform";
 inline constexpr std::string_view GAME_PAUSING = "qvwGamePausing";

@@ -6,14 +6,20 @@
 #include <fmt/core.h>
 
 namespace shell {
+namespace {
+
+constexpr double VEIL_ALPHA = 0.9;
+constexpr double MESSAGE_WIDTH = 150;
+constexpr double MESSAGE_RISE = 10;
+
+} // namespace
 
 ResumeOverlay::ResumeOverlay(rt::Size frame) {
-  constexpr double MESSAGE_WIDTH = 150;
-  add<rt::Shape>(rt::Rect{0, 0, frame.width, frame.height}, 0xFFFFFF, 0.9);
+  add<rt::Shape>(rt::Rect{0, 0, frame.width, frame.height}, 0xFFFFFF, VEIL_ALPHA);
   _tMessage = add<rt::TextField>("Tap to resume",
                                  rt::TextFormat{.font = "Arial", .size = 18, .align = rt::Align::Center});
   _tMessage->setWidth(MESSAGE_WIDTH);
-  _tMessage->setPosition((frame.width - MESSAGE_WIDTH) / 2, frame.height / 2 - 10);
+  _tMessage->setPosition((frame.width - MESSAGE_WIDTH) / 2, frame.height / 2 - MESSAGE_RISE);
   setMouseChildren(false);
 }
 

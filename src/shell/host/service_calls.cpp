@@ -1,6 +1,5 @@
 #include "runtime/core/strings.hpp"
 #include "shell/ads/mediation/reward_ad_manager_ravlin.hpp"
-#include "shell/device/zudi.hpp"
 #include "shell/host/game_wrapper.hpp"
 #include "shell/services/qv_coins_api.hpp"
 #include "shell/services/qv_game_data_api.hpp"
@@ -12,8 +11,7 @@
 namespace shell {
 
 void GameWrapper::displayScoreboard(const std::string& scoreboardId) {
-  log("DisplayScoreboard: " + scoreboardId);
-  textDebug("DisplayScoreboard: " + scoreboardId);
+  logTwice("DisplayScoreboard: " + scoreboardId);
   if (isDesktop())
     return showTestMessage("Display Leaderboard with id:\n" + scoreboardId +
                            "\n\nThe actual leaderboard system used will vary by environment.");
@@ -34,8 +32,7 @@ void GameWrapper::submitScore(const std::string& scoreboardId, double score, con
 
 void GameWrapper::grantAchievement(std::string achievementId) {
   std::erase_if(achievementId, [](char c) { return rt::contains(" \t\n\v\f\r", {&c, 1}); });
-  textDebug("achievement granted:" + achievementId);
-  log("achievement granted:" + achievementId);
+  logTwice("achievement granted:" + achievementId);
   if (isDesktop())
     return showTestMessage("Achievement granted with id:\n" + achievementId +
                            "\n\nThe actual achievement system used will vary by environment.");
@@ -67,7 +64,7 @@ void GameWrapper::offerCoinCalls(rt::DynamicObject& api) {
     auto& coins = QVCoinsAPI::instance();
     coins.getCurrencySchemas();
     coins.onAuth = [appId] { QVCoinsAPI::instance().grantAppInstall(appId); };
-    coins.loginFromDevice(ZUDI::getZUDI());
+    coins.loginFromDevice(getDeviceId());
   });
   api.method("coinsGetLoggedIn", [] { return QVCoinsAPI::instance().loggedIn(); });
   api.method("coinsGetUsername", [] {

@@ -4,12 +4,12 @@
 #include "shell/console/command.hpp"
 #include "shell/host/app_controller.hpp"
 #include "shell/picker/player_name.hpp"
-#include "shell/services/daily_level_updater.hpp"
-#include "shell/services/web_view_reviews.hpp"
 
 namespace shell {
 
+class DailyLevelUpdater;
 class InGameAd;
+class WebViewReviews;
 
 /// Offers several games in a picker, to which it returns when one quits. The picker is a movie whose
 /// children's names say what they are for; docs/descriptor.md gives the grammar.
@@ -45,7 +45,7 @@ private:
   void onComboPickerLoaded();
   void showPageNumber(const std::string& page);
   void clearItems();
-  void onShowAd(int x, int y, const std::string& adID);
+  void onShowAd(int x, int y, const std::string& adID = "multiappcontroller");
   void onShowNextAd();
   void onShowWebView(const rt::Rect& area, const std::string& address);
   void setReviewVisible(bool visible);

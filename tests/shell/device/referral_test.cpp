@@ -60,12 +60,14 @@ TEST_F(Referral, EachDestinationIsToldUntilItAccepts) {
   server.answer(INSTALL_LOG, {"true", 500});
   server.answer(APPEBEE, {"anything"});
   start("appebee");
-  server.answer(INSTALL_LOG, {"false"});
+  server.stall(INSTALL_LOG);
+  start("appebee");
+  server.answer(INSTALL_LOG, {"<html>true</html>"});
   start("appebee");
   server.answer(INSTALL_LOG, {"true"});
   start("appebee");
   start("appebee");
-  EXPECT_THAT(server.requests(INSTALL_LOG), SizeIs(3));
+  EXPECT_THAT(server.requests(INSTALL_LOG), SizeIs(4));
   EXPECT_THAT(server.requests(APPEBEE), SizeIs(1));
 }
 

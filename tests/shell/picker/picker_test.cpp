@@ -4,6 +4,7 @@
 #include "shell/hosted_game.hpp"
 #include "shell/launch.hpp"
 #include "support/archive.hpp"
+#include "support/loopback_server.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -175,6 +176,64 @@ TEST_F(Picker, RemembersThePlayersName) {
   EXPECT_FALSE(later.shows(deviceId));
   later.tap({5, 5});
   EXPECT_TRUE(later.shows({.text = "Welcome Player"}));
+}
+
+TEST(PickerOnline, TheNewsFollowsItsPageAndMakesWayForMoreGames) {
+  const test::Query news{.className = "WebView"};
+  test::LoopbackServer server;
+  server.answer("/newsfeed/nook/news", {"<p>High tide</p>"});
+  test::HostedGame app(
+      {.settings = {{"mod", "multi"}, {"ctx", "nook"}}, .services = {{"gameData", server.url()}}});
+  app.start();
+  ASSERT_TRUE(app.waitFor(PLAY, 2));
+  app.tapOn({.name = "btn_showpage_2"});
+  ASSERT_TRUE(app.waitFor(news));
+  EXPECT_EQ(app.find(news)->stageBounds(), app.find({.name = "content_webview_news"})->stageBounds());
+
+  app.tapOn({.name = "btn_moregamescategory_puzzle"});
+  EXPECT_FALSE(app.shows(news));
+  app.back();
+  EXPECT_TRUE(app.shows(news));
+  app.tapOn({.name = "btn_showpage_1"});
+  EXPECT_FALSE(app.shows(news));
+  app.tapOn({.name = "btn_showpage_2"});
+  EXPECT_TRUE(app.shows(news));
+  EXPECT_THAT(server.requests("/newsfeed/nook/news"), testing::SizeIs(1));
+}
+
+TEST(PickerOnline, TimesAGameHoweverItEnds) {
+  test::LoopbackServer server;
+  test::HostedGame app({.settings = {{"mod", "multi"}}, .services = {{"gameData", server.url()}}});
+  app.start();
+  for (const bool byBackKey : {false, true}) {
+    ASSERT_TRUE(app.waitFor(PLAY, 2));
+    app.tapOn(PLAY);
+    ASSERT_TRUE(app.waitForGame());
+    app.wait(byBackKey ? 5.5 : 3.5);
+    if (byBackKey)
+      app.back();
+    else
+      app.command("qvRequestQuitGame");
+    app.wait(0.1);
+  }
+  std::vector<std::string> unloads;
+  for (const auto& request : server.requests("/api/logStat"))
+    if (request.fields.at("stat") == "32")
+      unloads.push_back(request.fields.at("data"));
+  EXPECT_THAT(unloads, ElementsAre(testing::EndsWith(",3"), testing::EndsWith(",5")));
+}
+
+TEST(PickerOffline, ItsDescriptorHasAnAdvertAndStorePagesThatOpen) {
+  test::HostedGame app({.descriptorFile = rt::Environment::findPackage() / "descriptors/picker.xml"});
+  app.start();
+  ASSERT_TRUE(app.waitFor({.className = "Advert"}, 2));
+  app.wait(0.1);
+  app.tapOn({.className = "Advert"});
+  for (const auto* name : {"btn_showpage_2", "btn_openapppurchasepage_com.quenvale.saltwind",
+                           "btn_openapppurchasepage_com.quenvale.lamplight"})
+    app.tapOn({.name = name});
+  EXPECT_THAT(app.outbox().links, testing::SizeIs(3));
+  EXPECT_FALSE(app.shows({.className = "Advert"}));
 }
 
 TEST(PickerWithTheRealGame, LeavesNothingBehind) {

@@ -26,15 +26,39 @@ TEST(Startup, TheSecondPhaseComesAfterOneSecond) {
   EXPECT_TRUE(rt::application().keepsAwake());
 }
 
-TEST(Startup, EveryPackagedDescriptorStarts) {
+TEST(Startup, EveryPackagedDescriptorStartsAndKeepsItsProportions) {
   for (const auto& entry :
        std::filesystem::directory_iterator(rt::Environment::findPackage() / "descriptors")) {
     test::HostedGame app({.descriptorFile = entry.path()});
+    app.stage().setWindowSize({800, 800});
     app.start();
     EXPECT_TRUE(app.waitUntil([&] { return app.isGameShown() || app.shows({.name = "btn_loadgame_game"}); }))
         << entry.path();
     EXPECT_EQ(app.stage().scaleMode(), rt::ScaleMode::ShowAll);
     EXPECT_FALSE(rt::descriptor().xml().child("services")) << "A packaged descriptor must send nothing.";
+  }
+}
+
+TEST(Startup, AGameRunsWithEveryServiceSwitchedOnAndNoSdkThere) {
+  std::map<std::string, std::string> settings;
+  for (const std::string& key : rt::split(
+           "ana flr eml qui lts sem goo agc rat not loc var ovr dso gsa gta ask pmp adm mbr adc hyp ssa aps "
+           "apn loo trv hua xpl adb fus pmk vun lov cbi zap mco",
+           " "))
+    settings[key] = "true";
+  settings["ctx"] = "googleplay";
+  for (const bool mediated : {false, true}) {
+    if (mediated)
+      settings["zbq"] = "";
+    test::HostedGame app({.settings = settings});
+    app.launch();
+    for (const auto* state : {"main_menu", "playing", "level_end", "game_end"})
+      app.call("reportGameState", {state});
+    for (const auto* call : {"showAdvertisement", "showAchievements", "displayScoreboard", "submitScore"})
+      app.call(call);
+    app.command("qvRequestPauseGame");
+    app.command("qvRequestShowMoreGames");
+    EXPECT_FALSE(app.logged("failed api call")) << mediated;
   }
 }
 
