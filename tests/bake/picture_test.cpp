@@ -91,6 +91,20 @@ TEST_F(Pictures, ItemsAreSizedTurnedAndTintedFromOneDrawing) {
   EXPECT_GT(negativeOfRed.green, 200);
 }
 
+TEST_F(Pictures, AnEtchingIsCutOutOfThePanelPictureOnly) {
+  draw("art/objects/bar.svg", "0 0 128 128",
+       "<defs><path id='etching' d='M50 0v128' stroke-width='6'/></defs>"
+       "<rect x='10' y='50' width='80' height='20' fill='#0f0'/>");
+  writeScene("<item name='bar' drawing='bar' size='40'/>");
+  bake();
+
+  EXPECT_EQ(picture("bar_hud").at(65 * DENSITY, 40 * DENSITY).alpha, 0);
+  EXPECT_EQ(hex(picture("bar_hud").at(75 * DENSITY, 40 * DENSITY)), "00ff00ff");
+  EXPECT_EQ(hex(picture("bar_neg").at(65 * DENSITY, 40 * DENSITY)),
+            hex(picture("bar_neg").at(75 * DENSITY, 40 * DENSITY)));
+  EXPECT_EQ(picture("bar").at(20 * DENSITY + 2, 5 * DENSITY).alpha, 255);
+}
+
 TEST(Animation, IsSampledBetweenItsValues) {
   struct Case {
     const char* animation;

@@ -29,7 +29,7 @@ void BaseGameScene::destroy() {
 
 void BaseGameScene::showMsgBox() {
   if (parent() && std::exchange(globals().isFirstPlay, false))
-    parent()->add<TutorialOnZoom>();
+    parent()->add<TutorialOnZoom>(/*timer=*/true, /*clickThis=*/true);
 }
 
 void BaseGameScene::createScene(const rt::Xml& layout) {
@@ -52,6 +52,7 @@ void BaseGameScene::onHitClick() {
   if (_view->isEnlarged())
     setZoomed(false);
   item->showHint(item->isHide());
+  hintUsed();
 }
 
 bool BaseGameScene::allItemTaken() const {

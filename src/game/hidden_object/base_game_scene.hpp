@@ -31,11 +31,15 @@ protected:
   void createScene(const rt::Xml& layout) override;
   /// The scene has been put on the display.
   virtual void isAdded();
+  /// Draws the items to find.
+  virtual void generateRandomItem() {}
   /// Spends a pearl on a hint, if there is one and something to point at.
   virtual void onHitClick();
+  /// A hint has been given.
+  virtual void hintUsed() {}
   /// What a hint points at, or null; and where that lies in its plane.
-  virtual BaseItem* getItem() const = 0;
-  virtual rt::Point getItemPos() const = 0;
+  virtual BaseItem* getItem() const { return nullptr; }
+  virtual rt::Point getItemPos() const { return {}; }
 
   /// Whether nothing is left to find, and the time has not run out.
   bool allItemTaken() const;

@@ -32,7 +32,10 @@ int starsEarned() {
 
 } // namespace
 
+rt::Weak<BaseHO> BaseHO::_instance;
+
 BaseHO::BaseHO() {
+  _instance = this;
   setY(Constants::FULL_SCREEN_Y);
 }
 
@@ -88,7 +91,7 @@ rt::Ref<rt::DisplayObject> BaseHO::unknownType(const rt::Xml& asset) {
   if (type == "it")
     return buildItem(asset);
   if (type == "gem")
-    return rt::make<GemItem>(rt::library().picture(art), *this);
+    return rt::make<GemItem>(rt::library().picture(art));
   if (type == "trash")
     return rt::make<TrashItem>(rt::library().picture(art));
   if (type == "bdf") {

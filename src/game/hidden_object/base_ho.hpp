@@ -11,6 +11,9 @@ namespace game {
 /// when it is put on the display, fills the panel as `HO_TYPE` says, follows the finds and awards the stars.
 class BaseHO : public BaseGameScene {
 public:
+  /// The scene that was built last; null once it has been freed.
+  static BaseHO* instance() { return _instance.get(); }
+
   void destroy() override;
   void checkStarsInButton(int sceneNum) override;
   void grantExtraSeconds(int seconds) override;
@@ -31,7 +34,7 @@ private:
   rt::Ref<BaseItem> buildItem(const rt::Xml& asset);
   void enlist(const rt::Ref<BaseItem>& item, const rt::Xml& asset);
 
-  void generateRandomItem();
+  void generateRandomItem() override;
   void preparePanel(HoType hoType);
   void showTutorials();
 
@@ -43,6 +46,8 @@ private:
   BaseItem* firstOpenItem() const;
   BaseItem* getItem() const override;
   rt::Point getItemPos() const override;
+
+  static rt::Weak<BaseHO> _instance;
 
   rt::Weak<MemoScreen> _memoryScreen;
   rt::Task _endReport;

@@ -122,6 +122,7 @@ void BaseMemory::preparePanel() {
     itemsToPanelSlots.push_back(rt::make<rt::Bitmap>(target->picture()));
   _panel = Main::instance().add<PanelHo>(globals().HO_TYPE, std::move(itemsToPanelSlots));
   globals().PANEL_HEIGHT = _panel->height();
+  _panel->setSkiipVis(true);
   if (isFirstVisit())
     Main::instance().add<MemoCardTutorial>();
 }

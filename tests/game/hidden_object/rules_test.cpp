@@ -145,6 +145,19 @@ TEST_F(HiddenObjectRules, AListWithTooFewItemsIsPlayedWithThoseThatItHas) {
   EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(HiddenObjectRules, TheArcadeModeDrawsEachListTypeFromItsOwnBand) {
+  globals().gameMode = GameMode::ARCADE;
+  for (const auto& [hoType, first] :
+       {std::pair{HoType::NEGATIVE, 0}, {HoType::SHAPES, 12}, {HoType::WORDS, 23}}) {
+    open(hoType, twelveItems() + twelveItems() + twelveItems());
+    for (int index = 0; const auto& item : scene->itemArr()) {
+      EXPECT_EQ(item->active(), index >= first && index < first + 12) << first << ", " << index;
+      ++index;
+    }
+    scene->destroy();
+  }
+}
+
 TEST_F(HiddenObjectRules, OutsideTheStoryEveryFourthWrongTapCostsPointsAndTime) {
   for (const GameMode mode : {GameMode::STORY, GameMode::ARCADE}) {
     globals().gameMode = mode;

@@ -80,6 +80,22 @@ TEST_F(ZoomAndHint, ADragStopsAtTheEdgesAndEndsWhereverThePointerIsReleased) {
   EXPECT_NEAR(plane(2).y(), 0, 30 / 1.7);
 }
 
+TEST_F(ZoomAndHint, TheViewSlidesToTheQuarterThatHoldsTheFirstOpenItem) {
+  open(HoType::IMAGES);
+  toggleZoom();
+  const struct {
+    rt::Point item;
+    rt::Point lead;
+  } cases[] = {{{800, 400}, {-1024, -768}}, {{600, 200}, {-512, 0}}, {{100, 400}, {0, -768}}};
+  for (const auto& [item, lead] : cases) {
+    clickable().at(0)->setPosition(item);
+    scene->slideToItem();
+    app.wait(0.45);
+    EXPECT_EQ(plane(2).position(), lead);
+    EXPECT_EQ(plane(0).position(), lead * 0.2);
+  }
+}
+
 TEST_F(ZoomAndHint, APinchKeepsTheSceneWithinItsScalesAndThePlayArea) {
   open(HoType::IMAGES);
   scene->view().followGestures();

@@ -52,6 +52,17 @@ void pinToViewBox(pugi::xml_node svg, const Box& box) {
   setAttribute(svg, "overflow", "visible");
 }
 
+/// Cuts the shapes of the drawing's element `etching` out of it. Unless they say otherwise they are lines.
+std::string etch(const std::string& svg, const Box& view) {
+  const std::string box =
+      fmt::format(R"(x="{}" y="{}" width="{}" height="{}")", view.x, view.y, view.width, view.height);
+  return fmt::format(
+      R"svg(<mask id="etched" maskUnits="userSpaceOnUse" {0}><rect {0} fill="#fff"/>)svg"
+      R"svg(<use href="#etching" fill="none" stroke="#000" stroke-width="2.2" )svg"
+      R"svg(stroke-linecap="round" stroke-linejoin="round"/></mask><g mask="url(#etched)">{1}</g>)svg",
+      box, svg);
+}
+
 } // namespace
 
 Drawing::Drawing(const fs::path& file, const Materials& materials, const PictureFinder& findPicture) try
@@ -68,6 +79,7 @@ Drawing::Drawing(const fs::path& file, const Materials& materials, const Picture
   for (const auto element : allElements(svg)) {
     _isButton |= bool(element.attribute("data-look"));
     _hasFilters |= bool(element.attribute("filter"));
+    _hasEtching |= std::string_view(element.attribute("id").value()) == "etching";
     const std::string address = addressOf(element).value();
     if (address.starts_with(LIBRARY_SCHEME))
       _pictures.emplace(address, asPng(findPicture(address.substr(LIBRARY_SCHEME.size()))));
@@ -98,7 +110,8 @@ Image Drawing::render(const Cache& cache, const Box& view, double scale, const P
       addressOf(element).set_value(pngAddress(readFile(cache.obtain(picture->second))).c_str());
 
   const double bleed = _hasFilters ? std::ceil(bleedFor(view) * scale) : 0;
-  return renderSvg(toText(svg), view.grown(bleed / scale), scale)
+  const Box rendered = view.grown(bleed / scale);
+  return renderSvg(pose.etched ? etch(toText(svg), rendered) : toText(svg), rendered, scale)
       .cropped({bleed, bleed, std::round(view.width * scale), std::round(view.height * scale)});
 }
 

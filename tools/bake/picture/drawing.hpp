@@ -6,10 +6,11 @@
 
 namespace bake {
 
-/// One moment of a clip, or one look of a button.
+/// One moment of a clip, one look of a button, or an object with its etching cut out.
 struct Pose {
   double time = 0;
   std::string look = "up";
+  bool etched = false;
 };
 
 /// An SVG file together with the materials and library pictures that it uses. Cheap to copy.
@@ -30,6 +31,8 @@ public:
   int frames() const { return _frames; }
   int hold() const { return _hold; }
   bool isButton() const { return _isButton; }
+  /// Whether it has an element with the id `etching`.
+  bool hasEtching() const { return _hasEtching; }
 
   /// Pixels to a unit in the art library.
   int density() const { return _density; }
@@ -47,7 +50,7 @@ private:
   std::string _key;
   Box _viewBox;
   int _frames = 0, _hold = 1, _density = DENSITY;
-  bool _isButton = false, _hasFilters = false;
+  bool _isButton = false, _hasFilters = false, _hasEtching = false;
 };
 
 } // namespace bake

@@ -50,11 +50,16 @@ Box inkOf(const Image& image, int threshold) {
   return ink;
 }
 
-Image renderMaster(const Drawing& drawing, const Cache& cache) {
-  const double side = drawing.viewBox().longerSide();
-  const Image image =
-      drawing.render(cache, drawing.viewBox().grown(side * MASTER_MARGIN), MASTER_PIXELS / side);
-  return image.cropped(inkOf(image, VISIBLE_ALPHA));
+Recipe master(const Drawing& drawing, bool etched) {
+  return {.key = keyOf({etched ? "etched object" : "object", drawing.key()}),
+          .extension = ".png",
+          .source = drawing.file(),
+          .make = [drawing, etched](const Cache& cache) {
+            const double side = drawing.viewBox().longerSide();
+            const Image image = drawing.render(cache, drawing.viewBox().grown(side * MASTER_MARGIN),
+                                               MASTER_PIXELS / side, {.etched = etched});
+            return encodeImage(image.cropped(inkOf(image, VISIBLE_ALPHA)), ".png");
+          }};
 }
 
 /// The definitions that the filter `worn` needs.
@@ -144,12 +149,7 @@ ItemLook ItemLook::read(pugi::xml_node item) {
 }
 
 ObjectPictures::ObjectPictures(const Drawing& drawing, const Materials& materials)
-    : _clean{.key = keyOf({"object", drawing.key()}),
-             .extension = ".png",
-             .source = drawing.file(),
-             .make = [drawing](const Cache& cache) {
-               return encodeImage(renderMaster(drawing, cache), ".png");
-             }} {
+    : _clean(master(drawing, false)), _etched(master(drawing, drawing.hasEtching())) {
   const std::string definitions = wornDefinitions(materials);
   _worn =
       derive(_clean, definitions, 0, [definitions](const Image& clean) { return wear(clean, definitions); });
@@ -163,11 +163,11 @@ Recipe ObjectPictures::inScene(const ItemLook& look) const {
 }
 
 Recipe ObjectPictures::hud() const {
-  return derive(_clean, "hud", HUD_COST, paintHud);
+  return derive(_etched, "hud", HUD_COST, paintHud);
 }
 
 Recipe ObjectPictures::negative() const {
-  return derive(hud(), "negative", NEGATIVE_COST, paintNegative);
+  return derive(derive(_clean, "hud", HUD_COST, paintHud), "negative", NEGATIVE_COST, paintNegative);
 }
 
 } // namespace bake

@@ -28,11 +28,12 @@ public:
 
   /// Cropped to whole design pixels, so its size is known only once it is made.
   Recipe inScene(const ItemLook& look) const;
+  /// With the drawing's etching cut out, so that its telling lines survive when it is filled dark.
   Recipe hud() const;
   Recipe negative() const;
 
 private:
-  Recipe _clean, _worn;
+  Recipe _clean, _etched, _worn;
 };
 
 } // namespace bake

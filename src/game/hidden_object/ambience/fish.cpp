@@ -45,8 +45,9 @@ const Habit& habitOf(bool isClickable) {
 
 } // namespace
 
-Fish::Fish(BaseScene& scene, rt::Ref<rt::Clip> mc, bool isClickable, int plane)
-    : _scene(&scene), _clip(addChild(std::move(mc))), _isClickable(isClickable), _plane(plane) {
+Fish::Fish(BaseScene& scene, rt::Ref<rt::Clip> mc, bool isClickable, int plane, double swimTime)
+    : _scene(&scene), _clip(addChild(std::move(mc))), _isClickable(isClickable), _plane(plane),
+      _swimTime(swimTime) {
   _clip->setInteractive(false);
   setMouseEnabled(_isClickable);
   listen(this, rt::PointerEvent::CLICK, &Fish::dart);

@@ -12,8 +12,10 @@ public:
   /// As the plane: one drawn anew for every swim.
   static constexpr int ANY_PLANE = -1;
 
-  /// The clip faces right. A fish that cannot be tapped also swims slower and higher.
-  Fish(BaseScene& scene, rt::Ref<rt::Clip> mc, bool isClickable = true, int plane = ANY_PLANE);
+  /// The clip faces right. A fish that cannot be tapped also swims slower and higher. Every swim draws its
+  /// own time, whatever `swimTime` says.
+  Fish(BaseScene& scene, rt::Ref<rt::Clip> mc, bool isClickable = true, int plane = ANY_PLANE,
+       double swimTime = 0);
   void destroy() override;
 
 private:
@@ -29,7 +31,7 @@ private:
   int _plane;
   rt::Point _start;
   rt::Point _end;
-  double _swimTime = 0;
+  double _swimTime;
   rt::Task _swim;
 };
 

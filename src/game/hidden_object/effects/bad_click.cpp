@@ -1,5 +1,6 @@
 #include "game/hidden_object/effects/bad_click.hpp"
 
+#include "game/hidden_object/panel/panel_ho.hpp"
 #include "game/ui/text.hpp"
 #include "runtime/tween/tween.hpp"
 
@@ -26,9 +27,15 @@ BadClick::BadClick(bool isBad) {
   text->setPosition(std::floor(text->width() / 2), std::floor(text->height() / 2));
 
   rt::Tween& motion = tween(this, isBad ? SWELL_SECONDS : DRIFT_SECONDS);
-  motion.scale(FINAL_SCALE).then(this, &BadClick::destroy);
+  motion.scale(FINAL_SCALE).then(this, &BadClick::end);
   if (!isBad)
     motion.alpha(DRIFT_ALPHA).position(HINT_COUNTER.x, HINT_COUNTER.y - height());
+}
+
+void BadClick::end() {
+  if (PanelHo* panel = PanelHo::instance())
+    panel->animScoreFieldUp();
+  destroy();
 }
 
 } // namespace game

@@ -9,6 +9,9 @@ namespace game {
 class BadClick final : public rt::Sprite {
 public:
   explicit BadClick(bool isBad);
+
+private:
+  void end();
 };
 
 } // namespace game

@@ -14,13 +14,13 @@ constexpr double PATH_DEGREES = 720;
 
 } // namespace
 
-Ball::Ball(rt::Point center, double radius) : _center(center), _radius(radius) {
+Ball::Ball(rt::Point center, double radius, int /*num*/) : _center(center), _radius(radius) {
   setInteractive(false);
   listenOnce(this, rt::Event::ADDED_TO_STAGE,
              [this] { _sparkling = every(SPARKLE_INTERVAL, &Ball::addSparkle); });
 }
 
-void Ball::dieDown() {
+void Ball::destroy() {
   _sparkling.cancel();
   leaveWhenEmpty();
 }
@@ -40,7 +40,7 @@ void Ball::addSparkle() {
 
 void Ball::leaveWhenEmpty() {
   if (children().empty() && !_sparkling.isActive())
-    destroy();
+    Sprite::destroy();
 }
 
 } // namespace game

@@ -7,10 +7,11 @@ namespace game {
 /// The ring of a hint: a stream of sparkles that circle a point, from when the ring is put on the display.
 class Ball final : public rt::Sprite {
 public:
-  Ball(rt::Point center, double radius);
+  /// There is one stream, whatever `num` says.
+  Ball(rt::Point center, double radius, int num = 1);
 
-  /// Adds no more sparkles; those under way finish their paths, and then the ring is destroyed.
-  void dieDown();
+  /// Adds no more sparkles; those under way finish their paths, and then the ring leaves the display.
+  void destroy() override;
 
 private:
   void addSparkle();

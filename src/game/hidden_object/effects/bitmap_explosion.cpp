@@ -9,7 +9,8 @@ constexpr double STEP_SECONDS = 0.02;
 
 } // namespace
 
-BitmapExplosion::BitmapExplosion(const rt::Picture& picture, int tileSize) {
+BitmapExplosion::BitmapExplosion(const rt::Picture& picture, int tileSize, int /*numberOfParticles*/,
+                                 double /*fadeRate*/) {
   for (const Tile& tile : scatterTiles(picture, tileSize)) {
     const auto view = add<rt::Bitmap>(picture.region(tile.area));
     view->setPosition(tile.position);

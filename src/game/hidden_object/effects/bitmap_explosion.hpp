@@ -8,7 +8,9 @@ namespace game {
 /// A picture bursting into tiles that tumble away and fade one by one.
 class BitmapExplosion final : public ParticleEffect {
 public:
-  explicit BitmapExplosion(const rt::Picture& picture, int tileSize = 10);
+  /// The picture and the tile size alone decide how many tiles there are, and each draws its own fade rate.
+  explicit BitmapExplosion(const rt::Picture& picture, int tileSize = 10, int numberOfParticles = 100,
+                           double fadeRate = 0.01);
 
 private:
   struct Shard {

@@ -13,7 +13,7 @@ constexpr double FADING_STEPS = 10;
 
 } // namespace
 
-BlitExplosion::BlitExplosion(rt::Ref<rt::Picture> picture, int tileSize)
+BlitExplosion::BlitExplosion(rt::Ref<rt::Picture> picture, int tileSize, double /*fadeRate*/)
     : _source(std::move(picture)), _tiles(scatterTiles(*_source, tileSize)),
       _canvas(add<rt::Bitmap>(rt::Picture::compose(CANVAS))) {
   if (!_tiles.empty())

@@ -10,7 +10,8 @@ namespace game {
 /// its end on every step, until it is taken off the display.
 class BlitExplosion final : public ParticleEffect {
 public:
-  explicit BlitExplosion(rt::Ref<rt::Picture> picture, int tileSize = 10);
+  /// It fades at a fixed pace, whatever `fadeRate` says.
+  explicit BlitExplosion(rt::Ref<rt::Picture> picture, int tileSize = 10, double fadeRate = 0.01);
 
 private:
   void step() override;

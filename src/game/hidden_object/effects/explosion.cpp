@@ -21,7 +21,7 @@ double randomSpeed() {
 
 } // namespace
 
-Explosion::Explosion(int numberOfParticles) {
+Explosion::Explosion(int numberOfParticles, double /*fadeRate*/) {
   for (int i = 0; i < numberOfParticles; ++i) {
     const auto square =
         add<rt::Shape>(SQUARE, COLORS[static_cast<std::size_t>(rt::random() * COLORS.size())]);

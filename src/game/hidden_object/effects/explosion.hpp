@@ -7,7 +7,8 @@ namespace game {
 /// A short burst of small squares in the colours of fire.
 class Explosion final : public ParticleEffect {
 public:
-  explicit Explosion(int numberOfParticles = 100);
+  /// The squares stay opaque, whatever `fadeRate` says.
+  explicit Explosion(int numberOfParticles = 100, double fadeRate = 0.01);
 
 private:
   struct Particle {

@@ -20,8 +20,9 @@ public:
   /// Whether it cannot be found just now, and whether it is one that only a zoomed view can find.
   bool isHide() const { return _isHide; }
   bool wasHided() const { return _wasHided; }
-  /// Hiding an item makes it zoom-only for good.
+  /// Hiding an item makes it zoom-only; showing it again does not undo that.
   void setHide(bool hide);
+  void setWasHided(bool wasHided) { _wasHided = wasHided; }
 
   /// What the word panels call it.
   virtual std::string getPanelText() const = 0;

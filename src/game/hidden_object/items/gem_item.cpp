@@ -19,7 +19,7 @@ constexpr double PAUSE_SECONDS = 0.4;
 
 } // namespace
 
-GemItem::GemItem(rt::Ref<rt::Picture> picture, BaseHO& scene) : HoItem(std::move(picture)), _scene(&scene) {
+GemItem::GemItem(rt::Ref<rt::Picture> picture) : HoItem(std::move(picture)) {
   setActive(true);
   setClickable(true);
 }
@@ -50,8 +50,8 @@ void GemItem::score() {
   removeChild(_texture);
   listen(add<Explosion>(), ParticleEffect::EXPLOSION_FINISHED, &GemItem::destroy);
   globals().TEMP_SCORE_POINTS += POINTS;
-  if (PanelHo* panel = _scene ? _scene->panel() : nullptr)
-    panel->showScore(
+  if (const BaseHO* scene = BaseHO::instance(); scene && scene->panel())
+    scene->panel()->showScore(
         fmt::format("{:02}", std::int64_t{globals().TEMP_SCORE_POINTS} + globals().SCORE_POINTS));
 }
 

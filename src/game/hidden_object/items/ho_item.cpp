@@ -150,7 +150,7 @@ void HoItem::showMagnifier(rt::Sprite& scene) {
 
 void HoItem::dropHintMarks() {
   if (const auto ball = std::exchange(_ball, nullptr))
-    ball->dieDown();
+    ball->destroy();
   if (const auto magnifier = std::exchange(_lup, nullptr))
     magnifier->destroy();
 }

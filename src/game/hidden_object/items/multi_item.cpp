@@ -21,8 +21,8 @@ MultiItem::MultiItem(const rt::Xml& asset, BaseHO& scene) : _scene(&scene) {
   }
 }
 
-void MultiItem::setClickable(bool clickable) {
-  if (clickable)
+void MultiItem::setItemsActive(bool value) {
+  if (value)
     for (const auto& part : _parts)
       part->setClickable(true);
 }

@@ -14,7 +14,9 @@ public:
   /// From an `itmulti` element, whose `multi` children are the parts.
   MultiItem(const rt::Xml& asset, BaseHO& scene);
 
-  void setClickable(bool clickable) override;
+  /// Has every part take taps; there is no way back.
+  void setItemsActive(bool value);
+  void setClickable(bool clickable) override { setItemsActive(clickable); }
   bool taken() const override;
   void setTaken(bool taken) override;
   std::string getPanelText() const override;

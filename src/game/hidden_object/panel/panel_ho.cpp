@@ -28,8 +28,12 @@ bool isTimed() {
 
 } // namespace
 
+rt::Weak<PanelHo> PanelHo::_instance;
+
 PanelHo::PanelHo(HoType hoType, Entries entries)
-    : _hoType(hoType), _hoItemArr(std::move(entries)), _currentItems(globals().NUMBER_HO_ITEMS) {}
+    : _hoType(hoType), _hoItemArr(std::move(entries)), _currentItems(globals().NUMBER_HO_ITEMS) {
+  _instance = this;
+}
 
 void PanelHo::setUp() {
   createScene(loadLayout("panel"));

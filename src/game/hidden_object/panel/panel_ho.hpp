@@ -20,6 +20,9 @@ public:
   static constexpr int SLOT_COUNT = 3;
   static constexpr std::string_view HINT_BUTTON = "hint_btn";
 
+  /// The panel that was built last; null once it has been freed.
+  static PanelHo* instance() { return _instance.get(); }
+
   /// One picture or text for each of the `NUMBER_HO_ITEMS` things to find: the first three fill the slots
   /// and the others wait. The frenzy and memory types have neither slots nor entries.
   PanelHo(HoType hoType, Entries entries);
@@ -35,11 +38,16 @@ public:
   void refreshTimeBar(int seconds);
   /// Shows a score in place of the pearl count, until that next changes.
   void showScore(std::string_view score);
+  /// This panel has no skip button, and its score does not move.
+  void setSkiipVis(bool /*visible*/) {}
+  void animScoreFieldUp() {}
 
   /// Null in untimed play.
   TimerTextField* timerTextField() const { return _timerTextField.get(); }
+  void setTimerTextField(rt::Ref<TimerTextField> clockText) { _timerTextField = std::move(clockText); }
   /// The entries still to be found.
   const Entries& hoItemArr() const { return _hoItemArr; }
+  void setHoItemArr(Entries entries) { _hoItemArr = std::move(entries); }
 
   /// The frenzy counter is the only place. These throw for any other, and on a panel without it.
   void updateMultiItemText(int place, std::string_view text);
@@ -58,6 +66,8 @@ private:
   void showItemsLeft();
   void onPearlTaken();
   void showPearls();
+
+  static rt::Weak<PanelHo> _instance;
 
   HoType _hoType;
   Entries _hoItemArr;

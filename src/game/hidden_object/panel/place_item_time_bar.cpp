@@ -5,18 +5,14 @@ namespace {
 
 constexpr double REDDENING_PER_STEP = 25;
 
+BaseTimeBar::Options withDrawnFill(BaseTimeBar::Options options) {
+  options.progressBarGraph.clear();
+  return options;
+}
+
 } // namespace
 
-PlaceItemTimeBar::PlaceItemTimeBar()
-    : BaseTimeBar({.frame = "slot_time_bar_frame",
-                   .background = "slot_time_bar_background",
-                   .start = MOST_POINTS,
-                   .end = 3,
-                   .frequency = 2,
-                   .fill = {0, 80, 70, 7},
-                   .fillColor = 0x009933,
-                   .rotation = -90,
-                   .isTimeText = true}) {}
+PlaceItemTimeBar::PlaceItemTimeBar(Options options) : BaseTimeBar(withDrawnFill(std::move(options))) {}
 
 void PlaceItemTimeBar::calculateScale() {
   BaseTimeBar::calculateScale();

@@ -9,7 +9,8 @@ class PlaceItemTimeBar final : public BaseTimeBar {
 public:
   static constexpr int MOST_POINTS = 9;
 
-  PlaceItemTimeBar();
+  /// The fill is always drawn, even when the options name a picture for it.
+  explicit PlaceItemTimeBar(Options options);
 
 private:
   void calculateScale() override;

@@ -10,6 +10,18 @@ constexpr rt::Point BAR_POSITION{180, 2};
 constexpr double MOVE_SECONDS = 0.4;
 constexpr double FLOAT_HEIGHT = 50;
 
+BaseTimeBar::Options countdownOptions() {
+  return {.frame = "slot_time_bar_frame",
+          .background = "slot_time_bar_background",
+          .start = PlaceItemTimeBar::MOST_POINTS,
+          .end = 3,
+          .frequency = 2,
+          .fill = {0, 80, 70, 7},
+          .fillColor = 0x009933,
+          .rotation = -90,
+          .isTimeText = true};
+}
+
 } // namespace
 
 SlotItem::SlotItem() {
@@ -30,7 +42,7 @@ void SlotItem::addItem(rt::Ref<rt::DisplayObject> item, bool isProgressBar) {
   tween(_item, MOVE_SECONDS).y(restingPlace.y);
 
   if (isProgressBar) {
-    _timeProgressBar = add<PlaceItemTimeBar>();
+    _timeProgressBar = add<PlaceItemTimeBar>(countdownOptions());
     _timeProgressBar->setPosition(BAR_POSITION);
     _timeProgressBar->init();
   }

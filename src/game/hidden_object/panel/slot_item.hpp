@@ -13,6 +13,8 @@ public:
   void addItem(rt::Ref<rt::DisplayObject> item, bool isProgressBar = true);
   /// Lets the entry float away, and drops its countdown.
   void removeItem();
+  /// A slot looks the same whether it is active or not.
+  void activateSlot() {}
 
   /// Null while the slot is empty.
   const rt::Ref<rt::DisplayObject>& item() const { return _item; }

@@ -5,20 +5,6 @@
 
 namespace game {
 
-/// A tutorial that plays one of its layout's clips for as long as it shows.
-class AnimatedTutorial : public Tutorial {
-protected:
-  AnimatedTutorial(std::string_view layoutName, std::string_view clipName)
-      : _layoutName(layoutName), _clipName(clipName) {}
-
-private:
-  rt::Xml createXml() const override { return loadLayout(_layoutName); }
-  void graphicsAdded() override { part<rt::Clip>(_clipName).play(); }
-
-  std::string _layoutName;
-  std::string _clipName;
-};
-
 /// Explains finding things.
 class HoTutorial final : public Tutorial {
 public:
@@ -28,22 +14,30 @@ private:
   rt::Xml createXml() const override { return loadLayout("tutorial_hidden_object"); }
 };
 
-/// Explains hints and pearls.
-class HintTutorial final : public AnimatedTutorial {
+/// Explains hints and pearls, with a clip that plays for as long as it shows.
+class HintTutorial final : public Tutorial {
 public:
-  HintTutorial() : AnimatedTutorial("tutorial_hint", "hint") {}
+  using Tutorial::Tutorial;
+
+private:
+  rt::Xml createXml() const override { return loadLayout("tutorial_hint"); }
+  void graphicsAdded() override { part<rt::Clip>("hint").play(); }
 };
 
-/// Explains zooming.
-class ZoomTutorial final : public AnimatedTutorial {
+/// Explains zooming, with a clip that plays for as long as it shows.
+class ZoomTutorial final : public Tutorial {
 public:
-  ZoomTutorial() : AnimatedTutorial("tutorial_zoom", "panorama") {}
+  using Tutorial::Tutorial;
+
+private:
+  rt::Xml createXml() const override { return loadLayout("tutorial_zoom"); }
+  void graphicsAdded() override { part<rt::Clip>("panorama").play(); }
 };
 
 /// Says in one line that a zoomed view can be dragged.
 class TutorialOnZoom final : public MessageTextScreen {
 public:
-  TutorialOnZoom() : MessageTextScreen(/*timer=*/false, /*clickThis=*/true) {}
+  using MessageTextScreen::MessageTextScreen;
 
 private:
   rt::Xml createXml() const override { return loadLayout("tutorial_drag"); }
