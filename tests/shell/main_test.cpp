@@ -1,5 +1,6 @@
 #include "runtime/io/disk.hpp"
 #include "support/temp_dir.hpp"
+#include "support/virtual_screen.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -24,6 +25,24 @@ TEST(CommandLine, BadInputGetsOneLineAndAFailingStatus) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << arguments;
     EXPECT_THAT(rt::readFile(folder.path() / "said"),
                 testing::MatchesRegex("brinmoor: [^\n]*" + complaint + "[^\n]*\n"));
+  }
+}
+
+TEST(CommandLine, AMissingDisplayOrPackageGetsOneLineAndAFailingStatus) {
+  const test::TempDir folder;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brinmoor");
+  const auto stray = folder.path() / "bin" / "brinmoor";
+  create_directory(stray.parent_path());
+  copy_file(program, stray);
+  const std::string libraries = program.parent_path().parent_path() / "lib";
+
+  for (const auto& [file, complaint] : {std::pair{program, "no display"}, {stray, "package is missing"}}) {
+    test::Process run({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                       "LD_LIBRARY_PATH=" + libraries, file, "--data-dir", folder.path()},
+                      folder.path() / "said");
+    EXPECT_EQ(run.wait(), EXIT_FAILURE);
+    EXPECT_THAT(rt::readFile(folder.path() / "said"),
+                testing::MatchesRegex(fmt::format("brinmoor: [^\n]*{}[^\n]*\n", complaint)));
   }
 }
 

@@ -75,8 +75,9 @@ std::string toTable(const Readings& readings, const Yardsticks& yardsticks, cons
                   "is time on the\n"
                   "clock, with worker threads helping; \"CPU\" is the sum over all threads.\n\n"
                   "R = {:.2f} ms, a bare repaint of a scene's planes and items, on one thread\n"
-                  "D = {:.0f} ms, decoding its three planes one after the other\n\n",
-                  yardsticks.repaint.wall, yardsticks.decode.wall);
+                  "D = {:.0f} ms, decoding its three planes one after the other into fresh memory ({:.0f} ms "
+                  "into used)\n\n",
+                  yardsticks.repaint.wall, yardsticks.decode.wall, yardsticks.warmDecode.wall);
 
   text += "              at most       wall     CPU    wall ms  CPU ms\n";
   for (const Figure& figure : figuresOf(readings, yardsticks))

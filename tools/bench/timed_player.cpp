@@ -24,17 +24,18 @@ void TimedPlayer::look() {
 }
 
 void TimedPlayer::run(const std::function<void()>& code) {
+  // Nobody taps a screen unseen, and the pictures of one that is gone are held until the next is drawn.
+  if (!_sorter)
+    _renderer.render(stage());
   _frame += costOf([&] { Player::run(code); });
 }
 
 void TimedPlayer::step() {
-  if (!_sorter)
-    return Player::step();
   _frame += costOf([this] {
     Player::step();
     _renderer.render(stage());
   });
-  if (Costs* costs = _sorter())
+  if (Costs* costs = _sorter ? _sorter() : nullptr)
     costs->push_back(_frame);
   _frame = {};
 }

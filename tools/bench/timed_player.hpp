@@ -6,7 +6,7 @@
 
 namespace bench {
 
-/// A player who draws the frames that are to be measured, as a window would, and times them. A frame is the
+/// A player who draws every frame, as a window would, and times those that are to be measured. A frame is the
 /// handling of the input before it, the application's logic and the drawing; the player's own thinking is no
 /// part of it.
 class TimedPlayer final : public test::Player {
@@ -16,7 +16,7 @@ public:
 
   TimedPlayer();
 
-  /// Draws and times the frames that `play` runs, one straight after the other.
+  /// Times the frames that `play` runs, one straight after the other.
   void record(const Sorter& sorter, const std::function<void()>& play);
   void record(Costs& costs, const std::function<void()>& play);
   /// Draws the screen and lets the work in the background end, as it does while someone takes a look.

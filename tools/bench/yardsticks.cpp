@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <webp/decode.h>
 
 namespace bench {
@@ -16,6 +17,7 @@ constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 600;
 constexpr int REPAINTS = 31;
 constexpr int DECODINGS = 3;
+constexpr int LARGEST_HEAP_BLOCK = 32 << 20;
 
 using Pixels = std::shared_ptr<cairo_surface_t>;
 
@@ -67,8 +69,9 @@ public:
   }
 
   void decodePlanes() const {
+    std::vector<Pixels> planes;
     for (const rt::Bytes& file : _planeFiles)
-      decodeWebp(file);
+      planes.push_back(decodeWebp(file));
   }
 
   void repaint() const {
@@ -95,24 +98,32 @@ private:
   Pixels _window = checked(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, WIDTH, HEIGHT));
 };
 
-Cost medianOf(int tries, const std::function<void()>& work) {
+Cost medianOf(int tries, const std::function<Cost()>& attempt) {
   Costs costs;
   while (std::ssize(costs) < tries)
-    costs.push_back(costOf(work));
+    costs.push_back(attempt());
   return percentile(costs, 0.5);
 }
 
 } // namespace
 
 Yardsticks measureYardsticks(int scenes) {
-  Costs repaints;
-  Costs decodings;
+  // Fresh pages can cost more than the decoding, so the heap must give memory back only when it is told to.
+  mallopt(M_MMAP_THRESHOLD, LARGEST_HEAP_BLOCK);
+  mallopt(M_TRIM_THRESHOLD, -1);
+
+  Costs repaints, decodings, warmDecodings;
   for (int number = 1; number <= scenes; ++number) {
     const BareScene scene(number);
-    repaints.push_back(medianOf(REPAINTS, [&] { scene.repaint(); }));
-    decodings.push_back(medianOf(DECODINGS, [&] { scene.decodePlanes(); }));
+    const auto decode = [&] { return costOf([&] { scene.decodePlanes(); }); };
+    repaints.push_back(medianOf(REPAINTS, [&] { return costOf([&] { scene.repaint(); }); }));
+    decodings.push_back(medianOf(DECODINGS, [&] {
+      malloc_trim(0);
+      return decode();
+    }));
+    warmDecodings.push_back(decode());
   }
-  return {mean(repaints), mean(decodings)};
+  return {mean(repaints), mean(decodings), mean(warmDecodings)};
 }
 
 } // namespace bench

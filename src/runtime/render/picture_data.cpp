@@ -4,79 +4,88 @@
 
 #include <fmt/format.h>
 #include <list>
-#include <malloc.h>
 #include <unordered_map>
 
 namespace rt {
 namespace {
 
-/// Room for a scene of three planes with all its sprites and clips.
-constexpr std::size_t CACHE_BYTES = std::size_t{80} << 20;
+/// Such a picture takes several frames to decode.
+constexpr double LARGE_PICTURE_PIXELS = 1'000'000;
 
-/// Halving such a picture would hold up the frame that first needs it, and decoding one leaves the
-/// heap with megabytes that it would not give back unasked.
-constexpr std::size_t LARGE_PICTURE_PIXELS = 1'000'000;
+// Each kind has a cache of its own, since the memory that one gives up is of no use to the other.
+
+/// Room for a scene's three planes, the map and one more.
+constexpr std::size_t LARGE_CACHE_BYTES = 64'000'000;
+/// Room for a scene's sprites and clips.
+constexpr std::size_t SMALL_CACHE_BYTES = 38'000'000;
 
 std::atomic<int> audiences = 0;
 
 /// Keeps the most recently used images alive.
 class ImageCache {
 public:
+  explicit ImageCache(std::size_t capacity) : _capacity(capacity) {}
+
+  /// Makes room before an image is made, so that it can have the memory of those that go.
+  void reserve(const Picture::Data* owner, double pixels) {
+    const std::lock_guard lock(_mutex);
+    put({owner, nullptr, bytesFor(pixels)});
+  }
+
   void touch(const Picture::Data* owner, const Ref<const Image>& image) {
     const std::lock_guard lock(_mutex);
-    if (const auto known = _places.find(owner); known != _places.end()) {
+    if (const auto known = _places.find(owner); known != _places.end() && known->second->image)
       _entries.splice(_entries.begin(), _entries, known->second);
-      return;
-    }
-    _places[owner] = _entries.insert(_entries.begin(), {owner, image});
-    _bytes += sizeOf(*image);
-    while (_bytes > CACHE_BYTES)
-      erase(std::prev(_entries.end()));
+    else
+      put({owner, image, bytesFor(static_cast<double>(image->pixels().pixelCount()))});
   }
 
   void forget(const Picture::Data* owner) {
     const std::lock_guard lock(_mutex);
-    if (const auto known = _places.find(owner); known != _places.end())
-      erase(known->second);
+    erase(owner);
   }
 
 private:
   struct Entry {
     const Picture::Data* owner;
     Ref<const Image> image;
+    std::size_t bytes;
   };
-  using Place = std::list<Entry>::iterator;
 
-  /// With a third more for the smaller copies.
-  static std::size_t sizeOf(const Image& image) {
-    return image.pixels().pixelCount() * sizeof(Pixel) * 4 / 3;
+  std::size_t bytesFor(double pixels) const {
+    return pixels > 0 ? static_cast<std::size_t>(std::min<double>(pixels * sizeof(Pixel), _capacity)) : 0;
   }
 
-  void erase(Place place) {
-    _bytes -= sizeOf(*place->image);
-    _places.erase(place->owner);
-    _entries.erase(place);
+  void put(const Entry& entry) {
+    erase(entry.owner);
+    _places[entry.owner] = _entries.insert(_entries.begin(), entry);
+    for (_bytes += entry.bytes; _bytes > _capacity;)
+      erase(_entries.back().owner);
   }
 
+  void erase(const Picture::Data* owner) {
+    if (const auto place = _places.extract(owner)) {
+      _bytes -= place.mapped()->bytes;
+      _entries.erase(place.mapped());
+    }
+  }
+
+  const std::size_t _capacity;
   std::mutex _mutex;
   std::list<Entry> _entries;
-  std::unordered_map<const Picture::Data*, Place> _places;
+  std::unordered_map<const Picture::Data*, std::list<Entry>::iterator> _places;
   std::size_t _bytes = 0;
 };
 
-/// Never destroyed, since pictures and the threads that decode them may outlive any static.
-ImageCache& cache() {
-  static auto* const instance = new ImageCache;
-  return *instance;
+bool isLarge(const Picture::Data& data) {
+  return data.pixelCount() >= LARGE_PICTURE_PIXELS;
 }
 
-void prepare(Picture::Data& data) try {
-  if (const auto image = data.image(); image->pixels().pixelCount() >= LARGE_PICTURE_PIXELS) {
-    image->halved();
-    malloc_trim(0);
-  }
-} catch (const std::exception&) {
-  // Short of memory; whoever needs the smaller copy will try again.
+/// Never destroyed, since pictures and the threads that decode them may outlive any static.
+ImageCache& cacheFor(const Picture::Data& data) {
+  static auto* const large = new ImageCache(LARGE_CACHE_BYTES);
+  static auto* const small = new ImageCache(SMALL_CACHE_BYTES);
+  return isLarge(data) ? *large : *small;
 }
 
 } // namespace
@@ -97,7 +106,7 @@ Picture::Data::Data(std::string name, Surface pixels, double density)
       _kept(std::make_shared<const Image>(std::move(pixels))) {}
 
 Picture::Data::~Data() {
-  cache().forget(this);
+  cacheFor(*this).forget(this);
 }
 
 Ref<const Image> Picture::Data::imageIfReady() {
@@ -106,7 +115,7 @@ Ref<const Image> Picture::Data::imageIfReady() {
     return nullptr;
   auto image = _image.lock();
   if (image)
-    cache().touch(this, image);
+    cacheFor(*this).touch(this, image);
   return image ? image : _kept;
 }
 
@@ -116,11 +125,14 @@ Ref<const Image> Picture::Data::image() {
     return _kept;
   try {
     auto image = _image.lock();
-    if (!image)
+    if (!image) {
+      cacheFor(*this).reserve(this, pixelCount());
       _image = image = std::make_shared<const Image>(_produce());
-    cache().touch(this, image);
+    }
+    cacheFor(*this).touch(this, image);
     return image;
   } catch (const std::exception& error) {
+    cacheFor(*this).forget(this);
     _fault = fmt::format("The picture \"{}\" cannot be shown. {}", name, error.what());
     return _kept = std::make_shared<const Image>(Surface(1, 1));
   }
@@ -134,12 +146,14 @@ std::string Picture::Data::takeFault() {
 void Picture::Data::prefetch() {
   if (audiences == 0 || imageIfReady() || _queued.exchange(true))
     return;
-  runInBackground([weak = weak_from_this()] {
+  const auto decode = [weak = weak_from_this()] {
     if (const auto data = weak.lock()) {
-      prepare(*data);
+      data->image();
       data->_queued = false;
     }
-  });
+  };
+  // The frame that needs a small picture can afford to decode it; most are later frames of clips anyway.
+  isLarge(*this) ? runSoon(decode) : runInBackground(decode);
 }
 
 } // namespace rt

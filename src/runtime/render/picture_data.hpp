@@ -29,6 +29,8 @@ public:
   Ref<const Image> image();
   std::string takeFault();
   void prefetch();
+  /// Known without making them.
+  double pixelCount() const { return box.width * box.height * density * density; }
 
   const std::string name;
   const Rect box;

@@ -6,6 +6,8 @@
 #include "runtime/render/picture_data.hpp"
 #include "runtime/render/workers.hpp"
 
+#include <algorithm>
+
 namespace rt {
 namespace {
 
@@ -39,6 +41,8 @@ void Recorder::add(const DisplayObject& object, DrawState state) {
 }
 
 DrawList Recorder::finish() {
+  // The large ones are under way on other threads; the small ones are best made in the meantime.
+  std::ranges::sort(_waiting, {}, [](const auto& waiting) { return waiting.second->pixelCount(); });
   if (!_waiting.empty())
     runInParallel(static_cast<int>(_waiting.size()), [this](int i) {
       const auto& [index, data] = _waiting[static_cast<std::size_t>(i)];

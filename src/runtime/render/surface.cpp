@@ -3,7 +3,10 @@
 #include "runtime/core/error.hpp"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 #include <sys/mman.h>
 
@@ -14,6 +17,8 @@ constexpr int LONGEST_SIDE = 16384;
 constexpr std::int64_t MOST_PIXELS = 48'000'000;
 /// More than a full-HD window, whose groups come and go with every frame and are better off on the heap.
 constexpr std::size_t SMALLEST_MAPPING = std::size_t{9} << 20;
+constexpr std::size_t PLANE_BYTES = 2048 * 1536 * sizeof(Pixel);
+constexpr std::size_t SPARE_MAPPINGS = 3;
 /// Far outside any window, yet small enough for sums and for Cairo's fixed point.
 constexpr double FARTHEST = 1 << 22;
 /// Keeps rounding errors from claiming one more row of pixels.
@@ -23,16 +28,44 @@ int toPixel(double whole) {
   return std::isnan(whole) ? 0 : static_cast<int>(std::clamp(whole, -FARTHEST, FARTHEST));
 }
 
-/// The heap would keep a freed plane's memory, once for each thread that ever decoded one. Huge pages also
-/// halve the time that filling a plane takes.
-void* allocateCleared(std::size_t size) {
-  if (size < SMALLEST_MAPPING)
-    return std::calloc(size, 1);
-  void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (memory == MAP_FAILED)
+/// The memory of large surfaces. The heap would keep a freed plane's for good, and fresh pages cost the
+/// system about as much as decoding a picture into them, so a few mappings are kept for the next planes.
+class Mappings {
+public:
+  void* takeCleared(std::size_t size) {
+    if (void* spare = size <= PLANE_BYTES ? takeSpare() : nullptr)
+      return std::memset(spare, 0, size);
+    void* memory = mmap(nullptr, lengthFor(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+      return nullptr;
+    madvise(memory, lengthFor(size), MADV_HUGEPAGE);
+    return memory;
+  }
+
+  void giveBack(void* memory, std::size_t size) {
+    for (auto& spare : _spares)
+      if (void* none = nullptr; size <= PLANE_BYTES && spare.compare_exchange_strong(none, memory))
+        return;
+    munmap(memory, lengthFor(size));
+  }
+
+private:
+  static std::size_t lengthFor(std::size_t size) { return std::max(size, PLANE_BYTES); }
+
+  void* takeSpare() {
+    for (auto& spare : _spares)
+      if (void* memory = spare.exchange(nullptr))
+        return memory;
     return nullptr;
-  madvise(memory, size, MADV_HUGEPAGE);
-  return memory;
+  }
+
+  std::array<std::atomic<void*>, SPARE_MAPPINGS> _spares{};
+};
+
+constinit Mappings mappings;
+
+void* allocateCleared(std::size_t size) {
+  return size < SMALLEST_MAPPING ? std::calloc(size, 1) : mappings.takeCleared(size);
 }
 
 } // namespace
@@ -75,7 +108,7 @@ void Surface::Free::operator()(Pixel* pixels) const {
   if (size < SMALLEST_MAPPING)
     std::free(pixels);
   else
-    munmap(pixels, size);
+    mappings.giveBack(pixels, size);
 }
 
 Surface Surface::copy() const {

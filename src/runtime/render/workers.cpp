@@ -7,6 +7,7 @@
 #include <latch>
 #include <malloc.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -25,36 +26,46 @@ public:
     mallopt(M_ARENA_MAX, 1);
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), FEWEST_THREADS, MOST_THREADS);
     for (unsigned i = 0; i < count; ++i)
-      _threads.emplace_back([this](const std::stop_token& stop) {
-        while (const auto job = nextJob(stop))
-          job();
-      });
+      _threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
   }
 
   int size() const { return static_cast<int>(_threads.size()); }
 
   void add(std::function<void()> job, bool urgent) {
-    {
-      const std::lock_guard lock(_mutex);
-      _jobs.insert(urgent ? _jobs.begin() : _jobs.end(), std::move(job));
-    }
-    _arrived.notify_one();
+    const std::lock_guard lock(_mutex);
+    (urgent ? _urgent : _patient).push_back(std::move(job));
+    if (nextQueue())
+      _arrived.notify_one();
   }
 
 private:
-  std::function<void()> nextJob(const std::stop_token& stop) {
+  using Queue = std::deque<std::function<void()>>;
+
+  Queue* nextQueue() {
+    if (!_urgent.empty())
+      return &_urgent;
+    return _running == 0 && !_patient.empty() ? &_patient : nullptr;
+  }
+
+  void work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
-    _arrived.wait(lock, stop, [this] { return !_jobs.empty(); });
-    if (stop.stop_requested())
-      return nullptr;
-    auto job = std::move(_jobs.front());
-    _jobs.pop_front();
-    return job;
+    while (_arrived.wait(lock, stop, [this] { return nextQueue(); }) && !stop.stop_requested()) {
+      Queue& queue = *nextQueue();
+      auto job = std::move(queue.front());
+      queue.pop_front();
+      ++_running;
+      lock.unlock();
+      std::exchange(job, nullptr)();
+      lock.lock();
+      --_running;
+    }
   }
 
   std::mutex _mutex;
   std::condition_variable_any _arrived;
-  std::deque<std::function<void()>> _jobs;
+  Queue _urgent;
+  Queue _patient;
+  int _running = 0;
   std::vector<std::jthread> _threads;
 };
 
@@ -82,6 +93,10 @@ struct Batch {
 
 } // namespace
 
+void runSoon(std::function<void()> job) {
+  pool().add(std::move(job), true);
+}
+
 void runInBackground(std::function<void()> job) {
   pool().add(std::move(job), false);
 }
@@ -89,7 +104,7 @@ void runInBackground(std::function<void()> job) {
 void runInParallel(int count, const std::function<void(int)>& work) {
   const auto batch = std::make_shared<Batch>(count, work);
   for (int helpers = 0; helpers < count - 1 && helpers < pool().size(); ++helpers)
-    pool().add([batch] { batch->takePart(); }, true);
+    runSoon([batch] { batch->takePart(); });
   batch->takePart();
   batch->unfinished.wait();
 }
