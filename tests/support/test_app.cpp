@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <unordered_map>
 
 namespace test {
 namespace {
@@ -38,12 +39,21 @@ rt::Descriptor describe(const Setup& setup) {
       services));
 }
 
+/// Working out a class's name is slow, and a search asks for that of everything on the screen.
+const std::string& classOf(const rt::DisplayObject& object) {
+  static std::unordered_map<const std::type_info*, std::string> known;
+  std::string& name = known[&typeid(object)];
+  if (name.empty())
+    name = object.className();
+  return name;
+}
+
 bool matches(const rt::DisplayObject& object, const Query& query) {
-  const auto* field = dynamic_cast<const rt::TextField*>(&object);
+  const auto* field = query.text.empty() ? nullptr : dynamic_cast<const rt::TextField*>(&object);
   return (query.name.empty() || object.name() == query.name) &&
          (query.art.empty() || object.art() == query.art) &&
          (query.text.empty() || (field && rt::contains(field->text(), query.text))) &&
-         (query.className.empty() || object.className() == query.className);
+         (query.className.empty() || classOf(object) == query.className);
 }
 
 void collect(const rt::DisplayObject& parent, const Query& query,

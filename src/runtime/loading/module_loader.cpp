@@ -38,7 +38,7 @@ void ModuleLoader::destroy() {
 
 void ModuleLoader::loadBytes(Bytes bytes, Statics statics) {
   unload();
-  const auto load = [this, bytes = std::move(bytes), statics] {
+  auto load = [this, bytes = std::move(bytes), statics] {
     try {
       start(bytes, statics);
     } catch (const std::exception& error) {
@@ -48,7 +48,7 @@ void ModuleLoader::loadBytes(Bytes bytes, Statics statics) {
     if (_module)
       dispatch(Event::COMPLETE);
   };
-  _pending = Runtime::current().scheduler().addTimer(*this, 0, false, load, Job::Kind::Request);
+  _pending = Runtime::current().scheduler().addTimer(*this, 0, false, std::move(load), Job::Kind::Request);
 }
 
 void ModuleLoader::unload() {

@@ -101,8 +101,8 @@ std::optional<Move> bestMove(const Board& board, const std::set<std::string>& ne
 
 } // namespace
 
-Outcome solveMatchThree(TestApp& app) {
-  return playWhileShown(app, "Grid", [&] {
+Outcome solveMatchThree(TestApp& app, int mostMoves) {
+  return playWhileShown(app, "Grid", mostMoves, [&] {
     const auto needed = neededGems(app);
     if (needed.empty())
       return app.waitUntil([&] { return !app.shows({.className = "Grid"}); }, FINAL_BLUR_SECONDS);

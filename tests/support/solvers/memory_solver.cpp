@@ -37,8 +37,8 @@ std::vector<rt::Ref<rt::DisplayObject>> unwantedCards(const TestApp& app) {
   return cards(app, false);
 }
 
-Outcome solveMemory(TestApp& app) {
-  return playWhileShown(app, "MemoryCard", [&] {
+Outcome solveMemory(TestApp& app, int mostMoves) {
+  return playWhileShown(app, "MemoryCard", mostMoves, [&] {
     const auto wanted = wantedCards(app);
     if (!wanted.empty() && tryPick(app, *wanted.front()))
       std::for_each(wanted.begin() + 1, wanted.end(), [&](const auto& card) { app.tap(*card); });

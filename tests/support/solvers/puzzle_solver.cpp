@@ -24,12 +24,12 @@ rt::Point puzzleHome(std::size_t index) {
                                           FIRST_PIECE.height * static_cast<double>(index % ROWS)};
 }
 
-Outcome solvePuzzle(TestApp& app) {
+Outcome solvePuzzle(TestApp& app, int mostMoves) {
   // Skip appears with the scatter.
   if (!app.waitFor({.name = "on_skip_puzzle"}))
     return Outcome::Stuck;
   app.wait(GLIDE_SECONDS);
-  return playWhileShown(app, "PieceSwap", [&] {
+  return playWhileShown(app, "PieceSwap", mostMoves, [&] {
     const auto pieces = puzzlePieces(app);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
       if (pieces[i]->stageBounds().center() != puzzleHome(i)) {

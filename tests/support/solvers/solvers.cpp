@@ -1,24 +1,20 @@
 #include "support/solvers/solvers.hpp"
 
 namespace test {
-namespace {
 
-constexpr int MOST_MOVES = 5000;
-
-} // namespace
-
-Outcome solveMiniGame(TestApp& app) {
+Outcome solveMiniGame(TestApp& app, int mostMoves) {
   if (app.shows({.className = "Grid"}))
-    return solveMatchThree(app);
+    return solveMatchThree(app, mostMoves);
   if (app.shows({.className = "MemoryCard"}))
-    return solveMemory(app);
+    return solveMemory(app, mostMoves);
   if (app.shows({.className = "PieceSwap"}))
-    return solvePuzzle(app);
+    return solvePuzzle(app, mostMoves);
   throw rt::Error("No mini-game is shown.");
 }
 
-Outcome playWhileShown(TestApp& app, const std::string& className, const std::function<bool()>& move) {
-  for (int moves = 0; moves < MOST_MOVES; ++moves) {
+Outcome playWhileShown(TestApp& app, const std::string& className, int mostMoves,
+                       const std::function<bool()>& move) {
+  for (int moves = 0; moves < mostMoves; ++moves) {
     if (!app.shows({.className = className}))
       return Outcome::Finished;
     if (app.shows({.className = "TimeUpScreen"}))

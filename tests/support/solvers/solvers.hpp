@@ -9,19 +9,22 @@ enum class Outcome {
   /// The game has left the screen.
   Finished,
   TimeUp,
-  /// No move is possible, or the game did not end in a reasonable number of them.
+  /// No move is possible, or the game did not end within the number allowed.
   Stuck
 };
 
+constexpr int MOST_MOVES = 5000;
+
 // These expect their game on the screen, with no tutorial over it, and play on from wherever it stands.
-Outcome solveMatchThree(TestApp& app);
-Outcome solveMemory(TestApp& app);
-Outcome solvePuzzle(TestApp& app);
+Outcome solveMatchThree(TestApp& app, int mostMoves = MOST_MOVES);
+Outcome solveMemory(TestApp& app, int mostMoves = MOST_MOVES);
+Outcome solvePuzzle(TestApp& app, int mostMoves = MOST_MOVES);
 /// Whichever of the three is shown.
-Outcome solveMiniGame(TestApp& app);
+Outcome solveMiniGame(TestApp& app, int mostMoves = MOST_MOVES);
 
 /// Makes moves until nothing of the class is shown or the time is up. `move` answers whether it found one.
-Outcome playWhileShown(TestApp& app, const std::string& className, const std::function<bool()>& move);
+Outcome playWhileShown(TestApp& app, const std::string& className, int mostMoves,
+                       const std::function<bool()>& move);
 
 /// Drags from a point to another, in one movement.
 void swipe(TestApp& app, rt::Point from, rt::Point to);
