@@ -37,7 +37,13 @@ void MultiAppController::startItUp() {
   _comboPickerLoader->setScale(ALSettings::getNumber("cox").value_or(1),
                                ALSettings::getNumber("coy").value_or(1));
   stage().addChildAt(_comboPickerLoader, 0);
-  _comboPickerLoader->load(FileStorage::getFilePath(fmt::format("combopicker{}", rt::Movie::EXTENSION)));
+  const std::string packaged = fmt::format("combopicker{}", rt::Movie::EXTENSION);
+  const std::string preferred = FileStorage::getFilePath(packaged);
+  // A damaged download would otherwise leave an empty screen at every start.
+  if (preferred != packaged)
+    listenOnce(_comboPickerLoader, rt::ErrorEvent::IO_ERROR,
+               [this, packaged] { _comboPickerLoader->load(packaged); });
+  _comboPickerLoader->load(preferred);
 }
 
 void MultiAppController::onComboPickerLoaded() {

@@ -1,5 +1,6 @@
 #include "play/soak/random_player.hpp"
 #include "runtime/io/disk.hpp"
+#include "runtime/io/file.hpp"
 #include "support/loopback_server.hpp"
 #include "support/mutation.hpp"
 
@@ -257,6 +258,13 @@ std::map<std::string, std::string> soundReplies(const LoopbackServer& server) {
   return replies;
 }
 
+TEST(BadInput, ADamagedDownloadOfThePickerGivesWayToThePackagedOne) {
+  Player app({.settings = {{"mod", "multi"}}}, false);
+  rt::File(rt::Folder::Storage, "combopicker.movie").write("<html>Please log in to use this network</html>");
+  app.launch();
+  EXPECT_TRUE(app.waitFor({.name = "btn_loadgame_game"}, 3));
+}
+
 TEST(BadInput, MutatedServerRepliesCrashNothingAndKeepNobodyFromPlaying) {
   std::set<std::string> asked;
   forEachRound(ROUNDS, [&](Chance& chance) {
@@ -271,7 +279,7 @@ TEST(BadInput, MutatedServerRepliesCrashNothingAndKeepNobodyFromPlaying) {
 
     Device device("PickerWithNetworks", chance);
     device.add(R"(<text xml:lang="ctx">amazon</text><text xml:lang="dup"/><text xml:lang="dso">n,1</text>
-                  <text xml:lang="gsa">true</text>)",
+                  <text xml:lang="gsa">true</text><text xml:lang="loc">false</text>)",
                "<services>" + services + "</services>");
     device.play([&](Player& app, RandomPlayer& player) {
       app.installExtension("com.zbq.zudi", {{"getZUDI", "device"}, {"getPackageName", "air.brinmoor"}});

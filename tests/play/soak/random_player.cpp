@@ -26,14 +26,15 @@ const std::set<std::string> LEAVES{"onMenu", "on_skip_puzzle", "onPause"};
 constexpr std::string_view SKIP_CAPTION = "skipTxt";
 
 /// What leads towards the main menu, the most direct first.
-const std::vector<Query> WAYS_OUT{{.name = "btn_cancel"},     {.name = "btn_closeFailure"},
-                                  {.name = "btn_noThanks"},   {.name = "btn_closeConfirmation"},
-                                  {.name = "onMenu"},         {.text = "MENU"},
-                                  {.text = "CLOSE"},          {.text = "CONTINUE"},
-                                  {.name = "close_btn"},      {.name = "CasualMode"},
-                                  {.name = "onPause"},        {.name = "btn_loadgame_game"},
-                                  {.name = "btn_showpage_1"}, {.className = "ResumeOverlay"},
-                                  {.art = "tutorial_bg"},     {.className = "MoreGamesShim"}};
+const std::vector<Query> WAYS_OUT{{.name = "btn_cancel"},      {.name = "noThanksButton"},
+                                  {.name = "noThanksButton2"}, {.name = "btn_closeFailure"},
+                                  {.name = "btn_noThanks"},    {.name = "btn_closeConfirmation"},
+                                  {.name = "onMenu"},          {.text = "MENU"},
+                                  {.text = "CLOSE"},           {.text = "CONTINUE"},
+                                  {.name = "close_btn"},       {.name = "CasualMode"},
+                                  {.name = "onPause"},         {.name = "btn_loadgame_game"},
+                                  {.name = "btn_showpage_1"},  {.className = "ResumeOverlay"},
+                                  {.art = "tutorial_bg"},      {.className = "MoreGamesShim"}};
 
 void collectTargets(const rt::Sprite& parent, std::vector<const rt::DisplayObject*>& targets) {
   for (const auto& child : parent.children()) {
@@ -75,7 +76,7 @@ void RandomPlayer::glance() {
        {"Menu", "MapaQuest", "BaseCutScene", "HoItem", "MemoScreen", "MemoryCard", "PieceSwap", "Grid",
         "PauseScreen", "TimeUpScreen", "PointSummary", "AdvertisementScreen", "MoreGamesShim"})
     _sights[sight] += _app.shows({.className = sight});
-  for (const char* sight : {"btn_cancel", "btn_closeConfirmation", "btn_closeFailure", "btn_quit"})
+  for (const char* sight : {"brandLogo", "btn_closeConfirmation", "btn_closeFailure", "btn_quit"})
     _sights[sight] += _app.shows({.name = sight});
 }
 
