@@ -3,7 +3,8 @@
 
 install(TARGETS brinmoor RUNTIME DESTINATION bin)
 install(TARGETS brinmoor_runtime LIBRARY DESTINATION lib)
-install(DIRECTORY ${BRINMOOR_PACKAGE_DIR}/ DESTINATION share/brinmoor PATTERN "*.so" EXCLUDE PATTERN ".*" EXCLUDE)
+install(DIRECTORY ${BRINMOOR_PACKAGE_DIR}/ DESTINATION share/brinmoor
+        PATTERN "*.so" EXCLUDE PATTERN "*.part" EXCLUDE PATTERN ".*" EXCLUDE)
 install(TARGETS game_module LIBRARY DESTINATION share/brinmoor)
 install(FILES ${BRINMOOR_PACKAGE_DIR}/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME brinmoor.png)
 

@@ -14,7 +14,6 @@ namespace {
 struct Arguments {
   std::string source = ".", cache, out, package, background;
   unsigned jobs = 0;
-  bool keepGoing = false;
   std::vector<std::string> subjects;
   std::vector<int> scenes;
   int scene = 1, list = 1;
@@ -121,7 +120,6 @@ void describeCommandLine(CLI::App& app, Arguments& arguments, Command& chosen) {
 
   auto* package = add("package", &Commands::package, "Bake everything into the package");
   package->add_option("-o,--out", arguments.out, "The package's folder")->required();
-  package->add_flag("--keep-going", arguments.keepGoing, "Report faulty sources, but exit with 0");
 
   auto* preview = add("preview", &Commands::preview, "Paint a contact sheet");
   preview->add_option("subjects", arguments.subjects, "Names of entries or paths of drawings")->required();
@@ -166,5 +164,5 @@ int main(int argc, char** argv) {
   const auto messages = problems.messages();
   for (const auto& message : messages)
     fmt::print(stderr, "{}\n", message);
-  return finished && (messages.empty() || arguments.keepGoing) ? EXIT_SUCCESS : EXIT_FAILURE;
+  return finished && messages.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

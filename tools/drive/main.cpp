@@ -32,14 +32,18 @@ void installExtensions(drive::Harness& harness, const std::string& file) {
   const rt::Value extensions = rt::Value::fromJson(rt::readFile(file));
   if (!extensions.isRecord())
     throw rt::Error("--extensions must name a JSON object of extensions");
-  for (const auto& [id, answers] : extensions.record())
+  for (const auto& [id, answers] : extensions.record()) {
+    if (!answers.isRecord())
+      throw rt::Error("--extensions must give " + id + " an object of answers");
     harness.installExtension(id, answers.record());
+  }
 }
 
 void serveCommands(const Options& options) {
   const auto package = rt::Environment::findPackage();
   const auto descriptor = options.descriptor.empty() ? package / shell::DEFAULT_DESCRIPTOR
                                                      : std::filesystem::path(options.descriptor);
+  std::filesystem::create_directories(options.dataDir);
   drive::Harness harness({.descriptor = rt::Descriptor::read(descriptor),
                           .packageDir = package,
                           .dataDir = options.dataDir,
@@ -50,6 +54,7 @@ void serveCommands(const Options& options) {
   if (!options.extensions.empty())
     installExtensions(harness, options.extensions);
   harness.run(shell::launch);
+  harness.invoke({});
 
   for (std::string line; std::getline(std::cin, line);) {
     if (line.ends_with('\r'))

@@ -86,7 +86,8 @@ rt::Ref<rt::DisplayObject> BaseHO::unknownType(const rt::Xml& asset) {
     enlist(rt::make<MultiItem>(asset, *this), asset);
     return nullptr;
   }
-  if (!rt::library().has(art))
+  const bool hasPicture = type == "it" || type == "gem" || type == "trash" || type == "bdf";
+  if (!hasPicture || !rt::library().picture(art))
     return nullptr;
   if (type == "it")
     return buildItem(asset);

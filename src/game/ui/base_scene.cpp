@@ -22,7 +22,7 @@ constexpr int BUBBLE_COUNT = 5;
 constexpr double BUBBLE_MARGIN = 50;
 
 rt::Ref<rt::Picture> pictureIfAny(std::string_view name) {
-  return rt::library().has(name) ? rt::library().picture(name) : nullptr;
+  return name.empty() ? nullptr : rt::library().picture(name);
 }
 
 } // namespace
@@ -88,7 +88,7 @@ rt::Ref<rt::DisplayObject> BaseScene::buildPart(const rt::Xml& asset) {
     return prepareMainBtn(asset);
   if (type == "switch_btn")
     return buildSwitch(asset);
-  return rt::library().has(asset.attribute("name")) ? buildArt(asset) : nullptr;
+  return buildArt(asset);
 }
 
 void BaseScene::registerPart(std::string_view key, rt::Ref<rt::DisplayObject> part) {
@@ -137,6 +137,8 @@ rt::Ref<rt::DisplayObject> BaseScene::buildArt(const rt::Xml& asset) {
   const std::string art = asset.attribute("name");
   if (type == "bd") {
     auto bitmap = rt::make<rt::Bitmap>(rt::library().picture(art));
+    if (!bitmap->picture())
+      return nullptr;
     registerPart(asset.attribute("bdName", art), bitmap);
     return bitmap;
   }

@@ -19,8 +19,6 @@ struct RT_API Environment {
   /// Holds the stores, the storage folder and the documents folder.
   std::filesystem::path dataDir;
   std::uint64_t seed = 0;
-  /// The calendar time at which the run starts, in milliseconds since 1970.
-  double startTimeMs = 0;
   /// The system's two-letter language code.
   std::string language = "en";
 };

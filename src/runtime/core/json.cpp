@@ -8,44 +8,80 @@
 namespace rt {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
-constexpr int DEEPEST_NESTING = 100;
+constexpr std::size_t LONGEST_TEXT = 8 << 20;
+constexpr std::size_t DEEPEST_NESTING = 100;
+/// A record searches its members for each new name. This allows one record of 14,000 members, or any
+/// number of ordinary ones.
+constexpr std::size_t MOST_COMPARISONS = 100'000'000;
 constexpr double LARGEST_EXACT_INTEGER = 0x1p53;
 
-Value fromTree(const Json& json) {
-  if (json.is_array()) {
-    List list;
-    for (const Json& element : json)
-      list.push_back(fromTree(element));
-    return list;
-  }
-  if (json.is_object()) {
-    Record record;
-    for (const auto& [name, member] : json.items())
-      record.set(name, fromTree(member));
-    return record;
-  }
-  if (json.is_string())
-    return json.get<std::string>();
-  if (json.is_boolean())
-    return json.get<bool>();
-  return json.is_number() ? Value(json.get<double>()) : Value();
-}
+/// Builds a value from the parser's events. The library's own ordered tree would take quadratic time.
+class Builder final : public Json::json_sax_t {
+public:
+  Value result;
 
-Json toTree(const Value& value) {
-  if (value.isList()) {
-    Json array = Json::array();
-    for (const Value& element : value.list())
-      array.push_back(toTree(element));
-    return array;
+  bool null() override { return add({}); }
+  bool boolean(bool flag) override { return add(flag); }
+  bool number_integer(number_integer_t number) override { return add(number); }
+  bool number_unsigned(number_unsigned_t number) override { return add(number); }
+  bool number_float(number_float_t number, const std::string&) override { return add(number); }
+  bool string(std::string& text) override { return add(std::move(text)); }
+  bool binary(binary_t&) override { return add({}); }
+
+  bool start_array(std::size_t) override { return open(); }
+  bool end_array() override { return close(std::move(_open.back().list)); }
+  bool start_object(std::size_t) override { return open(); }
+  bool end_object() override { return close(std::move(_open.back().record)); }
+
+  bool key(std::string& name) override {
+    _comparisons += _open.back().record.size();
+    if (_comparisons > MOST_COMPARISONS)
+      throw Error("Invalid JSON: its objects have too many members.");
+    _open.back().name = std::move(name);
+    return true;
   }
-  if (value.isRecord()) {
-    Json object = Json::object();
-    for (const auto& [name, member] : value.record())
-      object[name] = toTree(member);
-    return object;
+
+  bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
+    throw Error(std::string("Invalid JSON: ") + error.what());
   }
+
+private:
+  /// A list, or a record and the name of the member being read.
+  struct Container {
+    List list;
+    Record record;
+    std::optional<std::string> name;
+  };
+
+  bool open() {
+    if (_open.size() > DEEPEST_NESTING)
+      throw Error("Invalid JSON: it is nested too deep.");
+    _open.emplace_back();
+    return true;
+  }
+
+  bool close(Value finished) {
+    _open.pop_back();
+    return add(std::move(finished));
+  }
+
+  bool add(Value value) {
+    if (_open.empty())
+      result = std::move(value);
+    else if (Container& into = _open.back(); into.name)
+      into.record.set(*into.name, std::move(value));
+    else
+      into.list.push_back(std::move(value));
+    return true;
+  }
+
+  std::vector<Container> _open;
+  std::size_t _comparisons = 0;
+};
+
+Json toScalar(const Value& value) {
   if (value.isNumber()) {
     const double number = value.toNumber();
     const bool whole = number == std::trunc(number) && std::abs(number) <= LARGEST_EXACT_INTEGER;
@@ -59,16 +95,11 @@ Json toTree(const Value& value) {
 } // namespace
 
 Value Value::fromJson(std::string_view text) {
-  const auto limitDepth = [](int depth, Json::parse_event_t, const Json&) {
-    if (depth > DEEPEST_NESTING)
-      throw Error("Invalid JSON: it is nested too deep.");
-    return true;
-  };
-  try {
-    return fromTree(Json::parse(text, limitDepth));
-  } catch (const Json::exception& error) {
-    throw Error(std::string("Invalid JSON: ") + error.what());
-  }
+  if (text.size() > LONGEST_TEXT)
+    throw Error("Invalid JSON: it is too long.");
+  Builder builder;
+  Json::sax_parse(text, &builder);
+  return std::move(builder.result);
 }
 
 std::optional<Value> Value::tryJson(std::string_view text) {
@@ -80,7 +111,14 @@ std::optional<Value> Value::tryJson(std::string_view text) {
 }
 
 std::string Value::toJson() const {
-  return toTree(*this).dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (!isList() && !isRecord())
+    return toScalar(*this).dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::vector<std::string> parts;
+  for (const Value& element : list())
+    parts.push_back(element.toJson());
+  for (const auto& [name, member] : record())
+    parts.push_back(Value(name).toJson() + ":" + member.toJson());
+  return isList() ? "[" + join(parts, ",") + "]" : "{" + join(parts, ",") + "}";
 }
 
 } // namespace rt

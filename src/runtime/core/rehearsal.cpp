@@ -1,5 +1,8 @@
 #include "runtime/core/rehearsal.hpp"
 
+#include "runtime/io/disk.hpp"
+
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +16,7 @@ namespace {
 constexpr rlim_t PROCESSOR_SECONDS = 2;
 constexpr unsigned REAL_SECONDS = 30;
 
-[[noreturn]] void rehearse(const std::function<void()>& work) {
+[[noreturn]] void rehearse(const std::function<void()>& work, const FileHandle& verdict) {
   const rlimit noCoreDump{0, 0};
   const rlimit processorTime{PROCESSOR_SECONDS, PROCESSOR_SECONDS};
   setrlimit(RLIMIT_CORE, &noCoreDump);
@@ -23,6 +26,7 @@ constexpr unsigned REAL_SECONDS = 30;
   close(STDERR_FILENO);
   try {
     work();
+    verdict.writeAll("+");
   } catch (...) {
     _exit(EXIT_FAILURE);
   }
@@ -32,13 +36,19 @@ constexpr unsigned REAL_SECONDS = 30;
 } // namespace
 
 bool survivesRehearsal(const std::function<void()>& work) {
+  // The verdict comes through a pipe: a program started with SIGCHLD ignored gets no exit statuses.
+  int ends[2] = {-1, -1};
+  if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+    return false;
+  const FileHandle reading(ends[0]);
+  const FileHandle writing(ends[1]);
   const pid_t child = fork();
   if (child == 0)
-    rehearse(work);
-  int status = -1;
-  while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    rehearse(work, writing);
+  while (child > 0 && waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
   }
-  return status == 0;
+  char verdict = 0;
+  return read(*reading, &verdict, 1) == 1;
 }
 
 } // namespace rt

@@ -5,7 +5,6 @@
 #include "runtime/core/scheduler.hpp"
 #include "runtime/core/single.hpp"
 
-#include <cmath>
 #include <random>
 
 namespace rt {
@@ -98,10 +97,6 @@ std::size_t Runtime::objectCount() const {
 
 double now() {
   return Runtime::current().scheduler().now();
-}
-
-double unixTimeMs() {
-  return std::floor(Runtime::current().environment().startTimeMs + now() * 1000);
 }
 
 double random() {

@@ -47,8 +47,6 @@ private:
 
 /// Seconds since the application started, as of the current frame.
 RT_API double now();
-/// Milliseconds since 1970 by the application's clock.
-RT_API double unixTimeMs();
 /// A uniform number in [0, 1) from the run's seed.
 RT_API double random();
 

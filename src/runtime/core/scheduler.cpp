@@ -1,6 +1,7 @@
 #include "runtime/core/scheduler.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace rt {
 namespace {
@@ -37,18 +38,27 @@ Task Scheduler::addFrameCall(Object& owner, Phase phase, std::function<void()> h
 }
 
 void Scheduler::fireTimers(const std::vector<Ref<Call>>& timers) const {
-  while (true) {
-    Call* next = nullptr;
-    for (const auto& timer : timers)
-      if (timer->isActive() && timer->due <= _now + TOLERANCE && (!next || timer->due < next->due))
-        next = timer.get();
-    if (!next)
-      return;
-    if (next->interval > 0)
-      next->due += next->interval;
-    else
-      next->cancel();
-    next->run(next->handler);
+  // By the moment, and within one moment in the order of adding.
+  std::set<std::pair<double, std::size_t>> queue;
+  const auto queueIfDue = [&](std::size_t index) {
+    if (timers[index]->due <= _now + TOLERANCE)
+      queue.emplace(timers[index]->due, index);
+  };
+  for (std::size_t index = 0; index < timers.size(); ++index)
+    queueIfDue(index);
+
+  while (!queue.empty()) {
+    const std::size_t index = queue.extract(queue.begin()).value().second;
+    Call& timer = *timers[index];
+    if (!timer.isActive())
+      continue;
+    if (timer.interval > 0) {
+      timer.due += timer.interval;
+      queueIfDue(index);
+    } else {
+      timer.cancel();
+    }
+    timer.run(timer.handler);
   }
 }
 

@@ -10,6 +10,7 @@
 namespace rt {
 namespace {
 
+constexpr std::size_t LONGEST_TEXT = 8 << 20;
 constexpr int DEEPEST_NESTING = 100;
 
 std::string_view localName(std::string_view name) {
@@ -44,6 +45,8 @@ struct Xml::Node {
 Xml::Xml(std::string_view name) : _node(std::make_shared<Node>(Node{std::string(name)})) {}
 
 Xml Xml::parse(std::string_view text) {
+  if (text.size() > LONGEST_TEXT)
+    throw Error("Invalid XML: it is too long.");
   pugi::xml_document document;
   if (const auto result = document.load_buffer(text.data(), text.size()); !result)
     throw Error(fmt::format("Invalid XML at byte {}: {}.", result.offset, result.description()));

@@ -84,9 +84,10 @@ void Sprite::announce(const Ref<DisplayObject>& object, bool onStage) {
     return;
   object->_announced = onStage;
   object->dispatch(onStage ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE);
+  // A listener may have undone the move, and then the remaining children must not hear of it.
   if (const Sprite* container = object->asSprite())
     for (const auto& child : std::vector(container->_children))
-      if (child->_parent == container)
+      if (child->_parent == container && object->_announced == onStage)
         announce(child, onStage);
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,9 +17,18 @@ namespace rt {
 namespace {
 
 constexpr off_t LARGEST_FILE = 256 << 20;
+constexpr std::string_view TEMPORARY_PREFIX = ".writing-";
 
 [[noreturn]] void fail(std::string_view action, const std::filesystem::path& path, int code = errno) {
   throw Error(fmt::format("Cannot {} {}: {}.", action, path.string(), std::strerror(code)), code);
+}
+
+void removeTemporaryFiles(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  for (std::filesystem::directory_iterator entry(folder, ignored), end; entry != end;
+       entry.increment(ignored))
+    if (entry->path().filename().string().starts_with(TEMPORARY_PREFIX))
+      unlink(entry->path().c_str());
 }
 
 } // namespace
@@ -52,7 +62,12 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view con
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
 
-  std::string temporary = folder / ".writing-XXXXXX";
+  // Every writer holds the folder's lock, so a temporary file found under it was left by a killed one.
+  const FileHandle directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory && flock(*directory, LOCK_EX) == 0)
+    removeTemporaryFiles(folder);
+
+  std::string temporary = folder / fmt::format("{}XXXXXX", TEMPORARY_PREFIX);
   const FileHandle file(mkostemp(temporary.data(), O_CLOEXEC));
   if (!file)
     fail("write", path);
@@ -62,7 +77,7 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view con
     fail("write", path, code);
   }
   // The new content is in place; this only hastens the new name to the disk.
-  if (const FileHandle directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); directory)
+  if (directory)
     fsync(*directory);
 }
 

@@ -97,10 +97,6 @@ private:
   JobList<Request> _requests;
 };
 
-HttpRequest post(std::string url, Bytes body, const char* contentType) {
-  return {.url = std::move(url), .body = std::move(body), .headers = {{"Content-Type", contentType}}};
-}
-
 } // namespace
 
 HttpRequest HttpRequest::get(std::string url) {
@@ -108,11 +104,9 @@ HttpRequest HttpRequest::get(std::string url) {
 }
 
 HttpRequest HttpRequest::postForm(std::string url, const Fields& fields) {
-  return post(std::move(url), encodeForm(fields), "application/x-www-form-urlencoded");
-}
-
-HttpRequest HttpRequest::postJson(std::string url, std::string json) {
-  return post(std::move(url), std::move(json), "application/json");
+  return {.url = std::move(url),
+          .body = encodeForm(fields),
+          .headers = {{"Content-Type", "application/x-www-form-urlencoded"}}};
 }
 
 Task fetch(Borrowed<Object> owner, HttpRequest request, Completion<HttpResponse> done) {

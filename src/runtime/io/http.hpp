@@ -9,7 +9,6 @@ namespace rt {
 struct RT_API HttpRequest {
   static HttpRequest get(std::string url);
   static HttpRequest postForm(std::string url, const Fields& fields);
-  static HttpRequest postJson(std::string url, std::string json);
 
   std::string url;
   /// With a body the request is a POST.

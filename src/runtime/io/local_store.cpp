@@ -28,6 +28,17 @@ std::filesystem::path pathOf(const std::string& fileName) {
   return Runtime::current().environment().dataDir / "stores" / fileName;
 }
 
+/// The next save replaces a damaged file, so a copy of it is kept for whoever wants to repair it.
+Record readStore(const std::string& fileName) {
+  const Bytes text = readFile(pathOf(fileName));
+  try {
+    return Value::fromJson(text).record();
+  } catch (const Error&) {
+    writeFileAtomically(pathOf(fileName + ".damaged"), text);
+    throw;
+  }
+}
+
 } // namespace
 
 LocalStore& LocalStore::open(const std::string& name) {
@@ -39,7 +50,7 @@ LocalStore& LocalStore::open(const std::string& name) {
 
 LocalStore::LocalStore(const std::string& name) : _fileName(fileNameFor(name)) {
   try {
-    _data = Value::fromJson(readFile(pathOf(_fileName))).record();
+    _data = readStore(_fileName);
   } catch (const Error& error) {
     if (error.id() != ENOENT)
       platformLog("The store " + _fileName + " starts empty. " + error.what());
@@ -48,7 +59,10 @@ LocalStore::LocalStore(const std::string& name) : _fileName(fileNameFor(name)) {
 
 bool LocalStore::flush() {
   try {
-    writeFileAtomically(pathOf(_fileName), Value(_data).toJson());
+    const std::string text = Value(_data).toJson();
+    // What is too large or too deep to be read back would cost the whole store at the next start.
+    Value::fromJson(text);
+    writeFileAtomically(pathOf(_fileName), text);
     return true;
   } catch (const Error& error) {
     platformLog(error.what());

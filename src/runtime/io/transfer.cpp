@@ -11,18 +11,29 @@ constexpr std::size_t LARGEST_REPLY = 64 << 20;
 constexpr long STALL_SECONDS = 30;
 constexpr int MOST_REDIRECTS = 8;
 
-std::string hostOf(const std::string& address) {
+std::string withoutBlanks(const std::string& address) {
+  return replaceAll(address, " ", "%20");
+}
+
+std::string partOf(const std::string& address, CURLUPart part) {
   const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
-  char* host = nullptr;
-  if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
-      curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+  char* text = nullptr;
+  if (curl_url_set(url.get(), CURLUPART_URL, withoutBlanks(address).c_str(), 0) != CURLUE_OK ||
+      curl_url_get(url.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK)
     return "";
-  const std::unique_ptr<char, void (*)(void*)> owned(host, curl_free);
-  return toLower(host);
+  const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
+  return toLower(text);
+}
+
+/// Whether a redirect stays with the server, or only moves to HTTPS on its host.
+bool staysWithServer(const std::string& from, const std::string& to) {
+  const auto same = [&](CURLUPart part) { return partOf(from, part) == partOf(to, part); };
+  const bool upgrades = partOf(from, CURLUPART_SCHEME) == "http" && partOf(to, CURLUPART_SCHEME) == "https";
+  return same(CURLUPART_HOST) && (upgrades || (same(CURLUPART_SCHEME) && same(CURLUPART_PORT)));
 }
 
 bool isLoopback(const std::string& address) {
-  const std::string host = hostOf(address);
+  const std::string host = partOf(address, CURLUPART_HOST);
   in_addr ip{};
   return host == "localhost" || host == "[::1]" ||
          (inet_pton(AF_INET, host.c_str(), &ip) == 1 && ntohl(ip.s_addr) >> 24 == IN_LOOPBACKNET);
@@ -106,7 +117,7 @@ void Transfer::send(const std::string& url) {
   _response.url = url;
   _response.trusted = _response.trusted && (loopback || toLower(url).starts_with("https://"));
   _response.body.clear();
-  curl_easy_setopt(_easy.get(), CURLOPT_URL, replaceAll(url, " ", "%20").c_str());
+  curl_easy_setopt(_easy.get(), CURLOPT_URL, withoutBlanks(url).c_str());
   curl_easy_setopt(_easy.get(), CURLOPT_NOPROXY, loopback ? "*" : nullptr);
   curl_multi_add_handle(_multi.get(), _easy.get());
 }
@@ -120,7 +131,18 @@ void Transfer::followRedirect(const std::string& location) {
   const bool keepsBody = _response.status == 307 || _response.status == 308;
   if (!keepsBody)
     curl_easy_setopt(_easy.get(), CURLOPT_HTTPGET, 1L);
+  if (!staysWithServer(_response.url, location))
+    dropPrivateHeaders();
   send(location);
+}
+
+void Transfer::dropPrivateHeaders() {
+  curl_slist* kept = nullptr;
+  for (const curl_slist* header = _headers.get(); header; header = header->next)
+    if (toLower(header->data).starts_with("content-type:"))
+      kept = curl_slist_append(kept, header->data);
+  curl_easy_setopt(_easy.get(), CURLOPT_HTTPHEADER, kept);
+  _headers.reset(kept);
 }
 
 } // namespace rt

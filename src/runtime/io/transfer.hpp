@@ -29,6 +29,8 @@ private:
   static std::size_t receive(char* data, std::size_t size, std::size_t count, void* transfer);
   void send(const std::string& url);
   void followRedirect(const std::string& location);
+  /// The caller's headers can identify the device, and are meant for the server that it named.
+  void dropPrivateHeaders();
 
   Ref<CURLM> _multi;
   std::unique_ptr<CURL, void (*)(CURL*)> _easy{curl_easy_init(), curl_easy_cleanup};

@@ -13,6 +13,8 @@
 namespace rt {
 namespace {
 
+constexpr std::size_t LONGEST_DEFINITION = 256 << 10;
+constexpr int MOST_CHILDREN = 2000;
 constexpr double LARGEST_TEXT_SIZE = 400;
 
 bool flag(const Xml& element, std::string_view name, bool fallback = false) {
@@ -27,9 +29,11 @@ Rect area(const Xml& element) {
   return {0, 0, element.number("width"), element.number("height")};
 }
 
+/// Sorted, for searching.
 std::vector<std::string> names(const Xml& element, std::string_view attribute) {
   auto list = split(element.attribute(attribute), " ");
   std::erase(list, "");
+  std::ranges::sort(list);
   return list;
 }
 
@@ -76,8 +80,11 @@ public:
       _art.emplace([files = _archive](const std::string& name) { return part(*files, "library/" + name); });
   }
 
-  Ref<Movie> read() const {
-    const Xml root = Xml::parse(part(*_archive, "movie.xml"));
+  Ref<Movie> read() {
+    const Bytes& definition = part(*_archive, "movie.xml");
+    if (definition.size() > LONGEST_DEFINITION)
+      throw Error("The movie's definition is too long.");
+    const Xml root = Xml::parse(definition);
     if (root.name() != "movie")
       throw Error("A movie's root element must be <movie>.");
     auto movie = readGroup(root);
@@ -91,7 +98,7 @@ private:
     return found ? found->bytes : throw Error(fmt::format("The movie has no file {}.", name));
   }
 
-  Ref<Movie> readGroup(const Xml& element) const {
+  Ref<Movie> readGroup(const Xml& element) {
     auto group = make<Movie>();
     group->_area = area(element);
     addChildren(*group, *group, element);
@@ -101,7 +108,7 @@ private:
     return group;
   }
 
-  void addChildren(Sprite& container, Movie& timeline, const Xml& parent) const {
+  void addChildren(Sprite& container, Movie& timeline, const Xml& parent) {
     for (const Xml& element : parent.children()) {
       if (element.name() == "frame")
         continue;
@@ -116,7 +123,9 @@ private:
     }
   }
 
-  Ref<DisplayObject> readChild(Movie& timeline, const Xml& element) const {
+  Ref<DisplayObject> readChild(Movie& timeline, const Xml& element) {
+    if (++_children > MOST_CHILDREN)
+      throw Error("The movie has too many children.");
     if (element.name() == "group")
       return readGroup(element);
     if (element.name() == "text")
@@ -139,6 +148,7 @@ private:
 
   Ref<const AssetPackage> _archive;
   std::optional<ArtLibrary> _art;
+  int _children = 0;
 };
 
 Ref<Movie> Movie::parse(const Bytes& archive) {
@@ -154,9 +164,9 @@ void Movie::showFrame(int frame) {
     return;
   const auto& [shows, hides] = _frames[static_cast<std::size_t>(frame - 1)];
   for (const auto& child : children()) {
-    if (std::ranges::count(hides, child->name()) > 0)
+    if (std::ranges::binary_search(hides, child->name()))
       child->setVisible(false);
-    else if (std::ranges::count(shows, child->name()) > 0)
+    else if (std::ranges::binary_search(shows, child->name()))
       child->setVisible(true);
   }
 }

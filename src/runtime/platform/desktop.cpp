@@ -7,6 +7,7 @@
 #include "runtime/platform/desktop/frame_clock.hpp"
 #include "runtime/platform/desktop/system.hpp"
 #include "runtime/platform/desktop/window.hpp"
+#include "runtime/platform/network_interfaces.hpp"
 
 #include <algorithm>
 #include <list>
@@ -87,6 +88,7 @@ void runOnDesktop(DesktopOptions options, const std::function<void()>& start) {
   DesktopOutside outside;
   Runtime runtime(withSystemValues(options.environment), outside);
   openAudioDevice();
+  revealNetworkInterfaces();
   Desktop desktop(options);
 
   start();

@@ -9,7 +9,7 @@ namespace rt {
 enum class RendererChoice { Auto, Gpu, Cpu };
 
 struct DesktopOptions {
-  /// The seed, the start time and the language are filled in from the system.
+  /// The seed and the language are filled in from the system.
   Environment environment;
   RendererChoice renderer = RendererChoice::Auto;
   std::string title;

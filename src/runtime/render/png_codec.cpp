@@ -1,7 +1,6 @@
 #include "runtime/core/error.hpp"
 #include "runtime/render/codecs.hpp"
 
-#include <algorithm>
 #include <png.h>
 #include <span>
 #include <zlib.h>
@@ -11,11 +10,12 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::size_t SIGNATURE_SIZE = 8;
+constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1A\n";
 /// A chunk is its length, its type, its data and a checksum.
 constexpr std::size_t WORD = 4;
 constexpr std::size_t CHUNK_OVERHEAD = 3 * WORD;
-constexpr std::size_t HEADER_END = SIGNATURE_SIZE + CHUNK_OVERHEAD + 13;
+/// Eight bits each of red, green, blue and alpha; the standard methods; not interlaced.
+constexpr std::string_view PIXEL_FORMAT = "\x08\x06\0\0\0"sv;
 constexpr std::string_view DENSITY_TAG = "tEXtdensity\0"sv;
 
 struct PngImage : png_image {
@@ -29,7 +29,7 @@ struct PngImage : png_image {
 };
 
 double recordedDensity(std::string_view bytes) {
-  for (std::size_t at = SIGNATURE_SIZE; at + CHUNK_OVERHEAD <= bytes.size();) {
+  for (std::size_t at = SIGNATURE.size(); at + CHUNK_OVERHEAD <= bytes.size();) {
     const std::size_t length = png_get_uint_32(reinterpret_cast<png_const_bytep>(bytes.data() + at));
     const std::string_view chunk = bytes.substr(at + WORD, WORD + length);
     if (chunk.starts_with(DENSITY_TAG))
@@ -45,10 +45,40 @@ Bytes word(std::size_t value) {
   return bytes;
 }
 
-Bytes densityChunk(double density) {
-  const Bytes chunk = Bytes(DENSITY_TAG) + formatNumber(density);
-  return word(chunk.size() - WORD) + chunk +
-         word(crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()));
+Bytes chunk(const Bytes& typeAndData) {
+  return word(typeAndData.size() - WORD) + typeAndData +
+         word(crc32_z(0, reinterpret_cast<const Bytef*>(typeAndData.data()), typeAndData.size()));
+}
+
+/// The rows, each byte given as its difference from the pixel to its left.
+std::vector<Bytef> filteredRows(const Surface& pixels) {
+  std::vector<Bytef> rows(pixels.pixelCount() * sizeof(Pixel) + static_cast<std::size_t>(pixels.height()));
+  Bytef* next = rows.data();
+  for (int y = 0; y < pixels.height(); ++y) {
+    *next++ = PNG_FILTER_VALUE_SUB;
+    Pixel left = 0;
+    for (const Pixel pixel : std::span(pixels.row(y), pixels.row(y + 1))) {
+      const Pixel straight = unpremultiplied(pixel);
+      for (const int shift : {16, 8, 0, 24})
+        *next++ = static_cast<Bytef>((straight >> shift) - (left >> shift));
+      left = straight;
+    }
+  }
+  return rows;
+}
+
+/// Looks for runs only, which is much faster than anything that libpng's simple writer can be asked for.
+Bytes deflated(std::vector<Bytef> rows) {
+  z_stream stream{.next_in = rows.data(), .avail_in = static_cast<uInt>(rows.size())};
+  deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, MAX_MEM_LEVEL, Z_RLE);
+  const std::unique_ptr<z_stream, int (*)(z_stream*)> started(&stream, deflateEnd);
+  Bytes bytes(deflateBound(&stream, rows.size()), '\0');
+  stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
+  stream.avail_out = static_cast<uInt>(bytes.size());
+  if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
+    throw Error("The picture cannot be compressed.");
+  bytes.resize(stream.total_out);
+  return bytes;
 }
 
 } // namespace
@@ -69,19 +99,11 @@ Decoded decodePng(std::string_view bytes) {
 }
 
 Bytes encodePng(const Surface& pixels, double density) {
-  std::vector<std::uint32_t> straight(pixels.pixelCount());
-  std::transform(pixels.row(0), pixels.row(pixels.height()), straight.begin(), unpremultiplied);
-
-  PngImage png;
-  png.width = static_cast<png_uint_32>(pixels.width());
-  png.height = static_cast<png_uint_32>(pixels.height());
-  png.format = PNG_FORMAT_BGRA;
-  png.flags = PNG_IMAGE_FLAG_FAST;
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-  Bytes bytes(size, '\0');
-  png.check(png_image_write_to_memory(&png, bytes.data(), &size, 0, straight.data(), 0, nullptr));
-  bytes.resize(size);
-  return density == 1 ? bytes : bytes.insert(HEADER_END, densityChunk(density));
+  Bytes bytes =
+      Bytes(SIGNATURE) + chunk("IHDR" + word(pixels.width()) + word(pixels.height()) + Bytes(PIXEL_FORMAT));
+  if (density != 1)
+    bytes += chunk(Bytes(DENSITY_TAG) + formatNumber(density));
+  return bytes + chunk("IDAT" + deflated(filteredRows(pixels))) + chunk("IEND");
 }
 
 } // namespace rt

@@ -15,7 +15,6 @@ public:
   explicit TextLayout(const StyledText& text, std::optional<double> wrapWidth = std::nullopt);
 
   Size size() const { return _size; }
-  double firstBaseline() const { return _lines.front().baseline; }
   /// Places each line within that width as its format asks; one that is too long starts at the left.
   void align(double width);
 

@@ -138,6 +138,7 @@ TEST_F(HiddenObjectRules, AListWithTooFewItemsIsPlayedWithThoseThatItHas) {
        R"(<asset type="it" name="no_such_item_1"/>
           <asset type="it" name="bell_item_5" active="1" pX="500" pY="200" sX="1" sY="1" alpha="1"/>
           <asset type="it" name="pearl" pX="200" pY="200" sX="1" sY="1" alpha="1"/>)");
+  EXPECT_THAT(app.takeOutbox().errors, testing::ElementsAre("Missing art: no_such_item_1"));
   EXPECT_EQ(label("items"), "1");
   EXPECT_EQ(scene->panel()->hoItemArr().at(0)->art(), "pearl");
   find(1);

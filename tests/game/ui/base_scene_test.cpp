@@ -60,6 +60,7 @@ TEST_F(Layout, PlacesPartsAndRegistersTheLastUnderEachKey) {
   EXPECT_EQ(later.scaleX() + later.alpha(), 0);
   EXPECT_FALSE(scene->findPart("no_such_art"));
   EXPECT_THAT(scene->heard, ElementsAre("unknown bd", "unknown text"));
+  EXPECT_THAT(app.takeOutbox().errors, testing::ElementsAre("Missing art: no_such_art"));
 }
 
 TEST_F(Layout, CentresButtonsUnlessToldOtherwiseAndCaptionsAlways) {
@@ -67,6 +68,7 @@ TEST_F(Layout, CentresButtonsUnlessToldOtherwiseAndCaptionsAlways) {
       <asset type="main_btn" name="btn_deco" btnName="middle" pX="300" pY="200" SHOWN><btnText text="A" size="28"/></asset>
       <asset type="main_btn" name="btn_deco" btnName="corner" adjustPos="0" pX="300" pY="300" SHOWN><btnText text="B" size="28"/></asset>
       <asset type="main_btn" name="no_such_art" btnName="bare" pX="50" pY="60" SHOWN><btnText text="C" size="28"/></asset>)");
+  EXPECT_THAT(app.takeOutbox().errors, testing::ElementsAre("Missing art: no_such_art"));
 
   const rt::Rect corner = scene->part("corner").bounds();
   EXPECT_EQ(corner.topLeft(), (rt::Point{300, 300}));

@@ -22,6 +22,19 @@ TEST(Json, RoundTripsInOrderAndRefusesRubbish) {
     EXPECT_FALSE(rt::Value::tryJson(bad)) << bad.substr(0, 20);
 }
 
+TEST(Json, TakesManyRecordsButNotOneOfEndlessMembers) {
+  EXPECT_EQ(rt::Value::fromJson(R"({"a":1,"":[],"a":{}})").toJson(), R"({"a":{},"":[]})");
+  const std::string many = "[" + repeated(R"({"a":1},)", 500'000) + "{}]";
+  EXPECT_TRUE(rt::Value::fromJson(many).toJson() == many);
+
+  std::string wide = "{";
+  for (int member = 0; member < 500'000; ++member)
+    wide += '"' + std::to_string(member) + "\":0,";
+  wide.back() = '}';
+  EXPECT_FALSE(rt::Value::tryJson(wide));
+  EXPECT_FALSE(rt::Value::tryJson("[" + repeated("0,", 5'000'000) + "0]"));
+}
+
 TEST(Xml, ReadsLocalNamesAndRefusesRubbish) {
   const auto root = rt::Xml::parse(R"(<a:r xmlns:a="u" xml:lang="x" n=".5" h="0x10"><c>xmlns a:b</c></a:r>)");
   EXPECT_EQ(root.name(), "r");

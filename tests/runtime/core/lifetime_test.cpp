@@ -17,6 +17,19 @@ public:
   std::string heard;
 };
 
+TEST(StageEvents, ChildrenOfAnObjectThatIsPutBackAsItLeavesStayOnTheStage) {
+  test::TestApp app;
+  const auto refuge = app.stage().add<rt::Sprite>();
+  const auto parent = app.stage().add<rt::Sprite>();
+  const auto recorder = rt::make<Recorder>();
+  recorder->listen(parent->add<rt::Sprite>(), rt::Event::REMOVED_FROM_STAGE, &Recorder::first);
+  recorder->listenOnce(parent, rt::Event::REMOVED_FROM_STAGE, [&] { refuge->addChild(parent); });
+  parent->removeFromParent();
+  EXPECT_EQ(recorder->heard, "");
+  refuge->removeFromParent();
+  EXPECT_EQ(recorder->heard, "1");
+}
+
 TEST(Dispatch, CallsTheListenersThatWereThereWhenItStarted) {
   test::TestApp app;
   const auto bus = rt::make<rt::EventDispatcher>();

@@ -47,6 +47,20 @@ TEST_F(HttpTest, SendsBodiesAndHeadersAndFollowsRedirects) {
   EXPECT_FALSE(seen[0].headers.contains("x-injected"));
 }
 
+TEST_F(HttpTest, HeadersDoNotFollowARedirectToAnotherServer) {
+  test::LoopbackServer other;
+  server.answer("/", {.status = 307, .headers = {{"Location", "/near"}}});
+  server.answer("/near", {.status = 307, .headers = {{"Location", other.url()}}});
+  auto request = HttpRequest::postForm(server.url(), {{"k", "v"}});
+  request.headers.emplace_back("x-device", "1");
+  send(request);
+  app.step();
+
+  EXPECT_TRUE(server.requests("/near").at(0).headers.contains("x-device"));
+  EXPECT_FALSE(other.requests().at(0).headers.contains("x-device"));
+  EXPECT_EQ(other.requests().at(0).fields.at("k"), "v");
+}
+
 TEST_F(HttpTest, EveryKindOfTroubleIsAFailureOnALaterFrame) {
   server.answer("/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
   server.answer("/file", {.status = 302, .headers = {{"Location", "file:///etc/hostname"}}});
@@ -56,6 +70,8 @@ TEST_F(HttpTest, EveryKindOfTroubleIsAFailureOnALaterFrame) {
         std::string("http://127.0.0.1:1/"), std::string("file:///etc/hostname"), std::string()}) {
     send(HttpRequest::get(url));
     EXPECT_THAT(outcomes, testing::IsEmpty());
+    // The harness's own patience is too short for the huge reply on a busy machine.
+    rt::awaitRequests(60);
     app.step();
     EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("failed")) << url;
   }

@@ -1,3 +1,4 @@
+#include "runtime/io/disk.hpp"
 #include "runtime/io/file.hpp"
 #include "runtime/io/local_store.hpp"
 #include "support/test_app.hpp"
@@ -42,6 +43,19 @@ TEST(LocalStore, AnyNameIsAStoreOfItsOwnThatSurvivesTheRun) {
             std::ssize(names));
 }
 
+TEST(LocalStore, KeepsACopyOfADamagedFileAndSavesNothingItCouldNotRead) {
+  test::TestApp app;
+  const auto folder = app.dataDir() / "stores";
+  rt::writeFileAtomically(folder / "game.json", R"({"stars": 4)");
+  rt::LocalStore& store = rt::LocalStore::open("game");
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(rt::readFile(folder / "game.json.damaged"), R"({"stars": 4)");
+
+  store.data().set("deep", rt::Value::fromJson(std::string(101, '[') + std::string(101, ']')));
+  EXPECT_FALSE(store.flush());
+  EXPECT_EQ(rt::readFile(folder / "game.json"), "{}");
+}
+
 /// Saves in a child process whose files may not grow past `limit`: the write fails there, or kills it.
 /// Answers whether the save was reported as done.
 bool saveWithLimit(rt::LocalStore& store, rlim_t limit, bool kill) {
@@ -71,6 +85,7 @@ TEST(LocalStore, AWriteThatFailsOrIsKilledAtAnyByteLeavesTheOldData) {
       ASSERT_EQ(store.data()["state"], rt::Value(saved ? "the new one" : "old")) << "at byte " << limit;
       if (saved) {
         EXPECT_GT(limit, 20U);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path() / "stores"), {}), 1);
         break;
       }
       store.data().set("state", "the new one");

@@ -1,5 +1,6 @@
 #include "runtime/display/picture.hpp"
 #include "runtime/display/pointer.hpp"
+#include "runtime/io/http.hpp"
 #include "runtime/platform/web_view.hpp"
 #include "runtime/render/snapshot.hpp"
 #include "support/loopback_server.hpp"
@@ -86,9 +87,14 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
   const auto repeated = [](const char* text, int times) {
     return rt::join(std::vector<std::string>(times, text), "");
   };
+  server.answer("/big", {.body = std::string(20 << 20, 'x')});
   for (const std::string& html :
-       {repeated("<b>", 300'000), repeated("<table><td>a b", 200), repeated("a ", 2'000'000)}) {
+       {std::string(R"(<img src="/big?1"><img src="/big?2">)"),
+        repeated(R"(<div style="overflow: hidden">a)", 150), repeated("<b>", 300'000),
+        repeated("<table><td>a b", 200), repeated("a ", 2'000'000)}) {
     open(html);
+    rt::awaitRequests(60);
+    app.step();
     EXPECT_THAT(std::exchange(events, {}), ElementsAre("ioError")) << html.substr(0, 20);
   }
 }

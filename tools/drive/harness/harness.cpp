@@ -3,25 +3,22 @@
 #include "runtime/audio/sound.hpp"
 #include "runtime/core/scheduler.hpp"
 #include "runtime/display/pointer.hpp"
-#include "runtime/io/disk.hpp"
 #include "runtime/io/http.hpp"
 #include "runtime/platform/application.hpp"
 #include "runtime/platform/extension.hpp"
 #include "runtime/render/snapshot.hpp"
 #include "runtime/tween/tween.hpp"
 
+#include <fstream>
+
 namespace drive {
 namespace {
 
 constexpr double REQUEST_PATIENCE_SECONDS = 2;
-/// Noon on 1 June 2024: a fixed calendar lets the same seed give the same run.
-constexpr double START_TIME_MS = 1'717'243'200'000;
 
 rt::Environment completed(rt::Environment environment) {
   if (environment.packageDir.empty())
     environment.packageDir = rt::Environment::findPackage();
-  if (environment.startTimeMs == 0)
-    environment.startTimeMs = START_TIME_MS;
   return environment;
 }
 
@@ -129,7 +126,11 @@ rt::DisplayObject& Harness::hit(rt::Point point) const {
 }
 
 void Harness::shot(const std::filesystem::path& file) const {
-  rt::writeFileAtomically(file, rt::snapshot(stage())->encodePng());
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  // A plain write: syncing is slow, and renaming would replace a pipe or a device of that name.
+  if (!(std::ofstream(file, std::ios::binary) << rt::snapshot(stage())->encodePng() << std::flush))
+    throw rt::Error("Cannot write " + file.string() + ".");
 }
 
 Stats Harness::stats() const {

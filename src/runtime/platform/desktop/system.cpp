@@ -4,7 +4,6 @@
 #include "runtime/platform/desktop/sdl.hpp"
 
 #include <cctype>
-#include <chrono>
 #include <iostream>
 #include <random>
 
@@ -74,8 +73,6 @@ void DesktopOutside::openLink(const std::string& address) {
 Environment withSystemValues(Environment environment) {
   std::random_device entropy;
   environment.seed = std::uint64_t{entropy()} << 32 | entropy();
-  environment.startTimeMs =
-      std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
   environment.language = systemLanguage(environment.language);
   return environment;
 }

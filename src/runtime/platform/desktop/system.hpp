@@ -24,7 +24,7 @@ public:
   void openLink(const std::string& address) override;
 };
 
-/// Fills in the seed, the start time and the language.
+/// Fills in the seed and the language.
 Environment withSystemValues(Environment environment);
 
 } // namespace rt

@@ -8,6 +8,9 @@ namespace rt {
 namespace {
 
 constexpr int MOST_RESOURCES = 100;
+/// For all the resources of a page together.
+constexpr std::size_t MOST_BYTES = 32 << 20;
+constexpr double MOST_PIXELS = 32 << 20;
 
 } // namespace
 
@@ -31,8 +34,11 @@ void PageLoad::layOut() {
   for (const std::string& address : page.missingStyleSheets)
     request(address, [&sheet = _source.styleSheets[address]](const Bytes& text) { sheet = text; });
   for (const std::string& address : page.missingPictures)
-    request(address, [address, &picture = _source.pictures[address]](const Bytes& file) {
+    request(address, [this, address, &picture = _source.pictures[address]](const Bytes& file) {
+      if (_pixels > MOST_PIXELS)
+        throw Error("The page has too many pictures");
       picture = Picture::decode(file, address);
+      _pixels += picture->width() * picture->height() * picture->density() * picture->density();
     });
   if (_outstanding == 0)
     _done(page);
@@ -42,8 +48,17 @@ void PageLoad::request(const std::string& address, std::function<void(const Byte
   if (++_requested > MOST_RESOURCES)
     return;
   ++_outstanding;
+  auto request = HttpRequest::get(address);
+  request.onProgress = [this, counted = std::size_t{0}](std::size_t received, std::size_t) mutable {
+    // The count starts again after a redirect.
+    _bytes += received - std::min(std::exchange(counted, received), received);
+    if (_bytes > MOST_BYTES) {
+      destroy();
+      _done(Error("The page is too large."));
+    }
+  };
   // `fetch` takes web addresses only, so a page cannot read the application's files.
-  fetch(this, HttpRequest::get(address), [this, address, store](const Result<HttpResponse>& reply) {
+  fetch(this, std::move(request), [this, address, store](const Result<HttpResponse>& reply) {
     try {
       store(reply->body);
     } catch (const Error& error) {

@@ -19,6 +19,8 @@ private:
   WebSource _source;
   int _requested = 0;
   int _outstanding = 0;
+  std::size_t _bytes = 0;
+  double _pixels = 0;
 };
 
 } // namespace rt

@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::size_t LARGEST_DOCUMENT = 1 << 20;
 constexpr int MOST_OBJECTS = 30'000;
+constexpr std::size_t DEEPEST_CLIPPING = 100;
+/// Each word of a link carries a copy of its address.
+constexpr std::size_t LONGEST_LINK = 4096;
 constexpr int MOST_TILES_A_SIDE = 64;
 constexpr double TEXT_GUTTER = 2;
 
@@ -118,6 +121,8 @@ public:
 
 private:
   void markLink(const std::string& address, const litehtml::position& box) override {
+    if (address.size() > LONGEST_LINK)
+      return;
     const auto area = add<Shape>(toRect(box), 0, 0);
     area->setName(std::string(WebPage::LINK_PREFIX) + address);
     area->setMouseEnabled(true);
@@ -125,6 +130,8 @@ private:
   }
 
   void beginClip(const Rect& area) {
+    if (_layers.size() > DEEPEST_CLIPPING)
+      throw Error("The page is nested too deep.");
     const auto layer = add<Sprite>();
     layer->setPosition(area.topLeft());
     layer->setScrollRect(area);
