@@ -14,7 +14,10 @@ namespace rt {
 namespace {
 
 constexpr std::size_t LONGEST_DEFINITION = 256 << 10;
-constexpr int MOST_CHILDREN = 2000;
+/// Each child may need offscreen pixels as large as the window.
+constexpr int MOST_CHILDREN = 300;
+/// In bytes, for all texts together: wrapping a long word takes quadratic time.
+constexpr std::size_t MOST_TEXT = 4000;
 constexpr double LARGEST_TEXT_SIZE = 400;
 
 bool flag(const Xml& element, std::string_view name, bool fallback = false) {
@@ -124,8 +127,9 @@ private:
   }
 
   Ref<DisplayObject> readChild(Movie& timeline, const Xml& element) {
-    if (++_children > MOST_CHILDREN)
-      throw Error("The movie has too many children.");
+    _text += element.attribute("text").size();
+    if (++_children > MOST_CHILDREN || _text > MOST_TEXT)
+      throw Error("The movie holds too much.");
     if (element.name() == "group")
       return readGroup(element);
     if (element.name() == "text")
@@ -149,6 +153,7 @@ private:
   Ref<const AssetPackage> _archive;
   std::optional<ArtLibrary> _art;
   int _children = 0;
+  std::size_t _text = 0;
 };
 
 Ref<Movie> Movie::parse(const Bytes& archive) {

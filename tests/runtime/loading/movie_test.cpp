@@ -59,7 +59,8 @@ TEST_F(MovieTest, APictureLoadsTooAndWhatIsNeitherGivesTheErrorEvent) {
   for (const std::string& bad :
        {std::string(), good.substr(0, good.size() / 2), test::zipOf({{"a", "b"}}), movie("<movie>"),
         movie("<movie><script/></movie>"), movie(R"(<movie><art source="none"/></movie>)"),
-        movie("<movie>" + rt::join(std::vector<std::string>(5000, "<rect/>"), "") + "</movie>")}) {
+        movie("<movie>" + rt::join(std::vector<std::string>(5000, "<rect/>"), "") + "</movie>"),
+        movie("<movie><text text='" + std::string(5000, 'a') + "'/></movie>")}) {
     EXPECT_EQ(load(bad), "ioError");
     EXPECT_THAT(loader->children(), testing::IsEmpty());
   }
