@@ -122,7 +122,8 @@ FontShelf& shelf() {
 } // namespace
 
 const FontFile& FontFile::open(const std::filesystem::path& path) {
-  return shelf().open(path);
+  // The file is read again whenever a new size is needed, by when a link that led to it may be gone.
+  return shelf().open(std::filesystem::weakly_canonical(path));
 }
 
 const FontFile& FontFile::fromBytes(const Bytes& bytes) {

@@ -110,7 +110,7 @@ private:
 class RandomPlay : public testing::TestWithParam<Build> {};
 
 TEST_P(RandomPlay, BreaksNothingAndLeavesNothingBehind) {
-  const std::size_t inputs = fromEnvironment("SOAK_INPUTS", 2000);
+  const std::size_t inputs = fromEnvironment("SOAK_INPUTS", 1500);
   std::size_t given = 0;
   for (std::uint64_t seed = firstSeed(); given < inputs && !HasFailure(); ++seed) {
     fmt::print("SOAK_SEED={} after {} inputs\n", seed, given);

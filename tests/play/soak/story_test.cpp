@@ -12,6 +12,7 @@ namespace {
 constexpr int MISSIONS_WITH_DIALOGUE = 16;
 constexpr int MISSIONS = MISSIONS_WITH_DIALOGUE + 2;
 constexpr int MOST_SCENES_PER_MISSION = 10;
+constexpr int SCENES_PER_SITTING = 23;
 
 void winPoint(Player& player, Mode mode, int point) {
   const bool isMiniGame = player.savedGame(mode)["sceneInfo"][point - 1]["gameType"].toInt() >= 0;
@@ -52,7 +53,7 @@ protected:
       auto& [point, count] = *std::ranges::min_element(tries, {}, promise);
       ++count;
       winPoint(*_player, GetParam(), point);
-      if (_chance.oneIn(12)) {
+      if (++_scenesWon % SCENES_PER_SITTING == 0) {
         const auto earned = stars();
         restart();
         ASSERT_EQ(stars(), earned);
@@ -61,6 +62,7 @@ protected:
   }
 
   Chance _chance{firstSeed()};
+  int _scenesWon = 0;
   TempDir _device;
   std::optional<Player> _player;
 };

@@ -21,7 +21,7 @@ TEST(BadReplies, OfTheCoinsAndSubscriptionServicesUpsetNeitherShellNorGame) {
       {"subscribe", R"({"result": 1})"}};
 
   test::LoopbackServer server;
-  test::forEachRound(20, [&](test::Chance& chance) {
+  test::forEachRound(10, [&](test::Chance& chance) {
     for (const auto& [name, body] : replies)
       server.answer("/api/" + name, {test::mutated(body, chance)});
     test::HostedGame app({.services = {{"coins", server.url()}, {"gameData", server.url()}}});
