@@ -12,6 +12,8 @@
 namespace test {
 namespace {
 
+constexpr double REQUEST_PATIENCE_SECONDS = 10;
+
 std::string escaped(const std::string& text) {
   return rt::replaceAll(rt::replaceAll(text, "&", "&amp;"), "<", "&lt;");
 }
@@ -75,7 +77,11 @@ TestApp::TestApp(const Setup& setup)
     : Harness({.descriptor = describe(setup),
                .packageDir = setup.packageDir,
                .dataDir = setup.dataDir.empty() ? path() : setup.dataDir,
-               .seed = setup.seed}) {}
+               .seed = setup.seed}) {
+  // A loopback server answers at once, but not always within two seconds on a machine that runs every
+  // test at the same time under the sanitizers.
+  allowRequests(REQUEST_PATIENCE_SECONDS);
+}
 
 const std::filesystem::path& TestApp::dataDir() const {
   return rt::Runtime::current().environment().dataDir;

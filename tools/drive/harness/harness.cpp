@@ -14,8 +14,6 @@
 namespace drive {
 namespace {
 
-constexpr double REQUEST_PATIENCE_SECONDS = 2;
-
 rt::Environment completed(rt::Environment environment) {
   if (environment.packageDir.empty())
     environment.packageDir = rt::Environment::findPackage();
@@ -63,7 +61,7 @@ bool Harness::waitUntil(const std::function<bool()>& condition, double seconds) 
 void Harness::step() {
   if (!isRunning())
     return;
-  rt::awaitRequests(REQUEST_PATIENCE_SECONDS);
+  rt::awaitRequests(_requestPatience);
   _runtime.advance(1 / stage().frameRate());
 }
 

@@ -49,13 +49,16 @@ public:
   /// Runs code of the application, such as its entry point, as the loop would.
   virtual void run(const std::function<void()>& code);
 
-  /// Runs frames for that many seconds. Requests under way get up to two real seconds to finish first.
+  /// Runs frames for that many seconds. Requests under way get up to two real seconds to finish first,
+  /// or what `allowRequests` gave them.
   void wait(double seconds);
   /// Runs frames until the condition holds, and answers whether it did within the time.
   bool waitUntil(const std::function<bool()>& condition, double seconds = 30);
   /// Runs one frame.
   virtual void step();
   bool isRunning() const;
+  /// How many real seconds a request may take before the virtual clock stops waiting for it.
+  void allowRequests(double realSeconds) { _requestPatience = realSeconds; }
 
   void press(rt::Point point);
   void move(rt::Point point);
@@ -93,6 +96,7 @@ private:
   rt::Runtime _runtime;
   /// Time that was waited for and has not yet made a whole frame.
   double _owed = 0;
+  double _requestPatience = 2;
 };
 
 } // namespace drive
