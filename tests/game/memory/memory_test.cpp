@@ -69,6 +69,7 @@ TEST_F(MemoryTest, EachLevelDealsTheItemsOfItsSceneOntoRowsOfSeven) {
 TEST_F(MemoryTest, CardsStartWhereTheirItemsLieExceptAsTheTableSays) {
   const std::tuple<int, const char*, rt::Point> cases[] = {{3, "roll_item_3_hud", {158, 450}},
                                                            {4, "moon_item_4_hud", {505, 88}},
+                                                           {6, "pocket_watch_item_6_hud", {857, 398}},
                                                            {7, "boot_item_7_hud", {714, 273}}};
   for (const auto& [number, name, place] : cases) {
     open<MemoryLevel>(CASUAL, number);
@@ -205,6 +206,14 @@ TEST_F(MemoryTest, LeavingAtAnyMomentIsClean) {
     awaitWrong();
     app.wait(0.3);
     pickWrong();
+  });
+  expectCleanExits(FLIP_THREE + 2.5, [&] {
+    startSlowly();
+    for (int picks = 0; picks < 3; ++picks) {
+      pickRight();
+      awaitRight();
+    }
+    pickRight();
   });
 }
 
