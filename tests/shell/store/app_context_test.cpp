@@ -12,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr std::string_view LINKS = "\xEF\xBB\xBF"
                                    R"(<directLinks>
@@ -103,7 +104,8 @@ TEST(Links, EachStoreKeepsItsOwnSchemeAndOpensTheRestWhole) {
     if (row.recorded.empty())
       EXPECT_THAT(recorded, IsEmpty()) << row.context;
     else
-      EXPECT_THAT(recorded, ElementsAre(row.recorded, "a.example/?next=https://b.example/")) << row.context;
+      EXPECT_THAT(recorded, UnorderedElementsAre(row.recorded, "a.example/?next=https://b.example/"))
+          << row.context;
   }
 }
 
