@@ -71,7 +71,8 @@ private:
     const auto& wanted = application().utilityWindows();
     while (_windows.size() <= wanted.size()) {
       const auto& [title, stage] = wanted[_windows.size() - 1];
-      _windows.emplace_back(stage, title, Window::Kind::Utility, RendererChoice::Cpu);
+      _windows.emplace_back(stage, title, Window::Kind::Utility, RendererChoice::Cpu)
+          .keepBeside(_windows.front());
     }
   }
 

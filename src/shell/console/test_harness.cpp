@@ -39,6 +39,8 @@ rt::Ref<rt::Sprite> makeStrip(const std::vector<rt::Ref<ICommand>>& commands) {
 TestHarness::TestHarness()
     : _txtConsole(rt::make<rt::TextField>("[Sandbox Start]", rt::TextFormat{.font = "Arial", .size = 10})) {
   _txtConsole->setBorder(0x000000);
+  // The console cannot be scrolled sideways, and a long line would lose its end.
+  _txtConsole->setWordWrap(true);
   _txtConsole->setSize(LOG_BOX.width, LOG_BOX.height);
   _txtConsole->setPosition(LOG_BOX.topLeft());
 }

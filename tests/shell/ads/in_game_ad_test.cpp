@@ -117,6 +117,15 @@ TEST(AdvertBox, ShowsThePackagedAdvertOfAStoreAtItsSize) {
   }
 }
 
+TEST(AdvertBox, KeepsItsPlaceInALetterboxedGame) {
+  WithAdverts app({{"ctx", "desktop"}, {"stg", "noScale"}, {"wid", "1024"}, {"hei", "590"}});
+  app.launch();
+  app.command("qvShowAd", {100.7, 20.2});
+  app.wait(0.5);
+  ASSERT_EQ(app.loader()->y(), -5);
+  EXPECT_EQ(app.find({.className = "Advert"})->stageBounds(), (rt::Rect{100, 15, 300, 250}));
+}
+
 TEST(AdvertBox, IgnoresAFeedThatComesAfterItsShutDown) {
   WithAdverts app;
   app.launch();

@@ -1,6 +1,7 @@
 #include "runtime/display/pointer.hpp"
 #include "runtime/display/shape.hpp"
 #include "runtime/platform/application.hpp"
+#include "runtime/render/cairo_renderer.hpp"
 #include "shell/console/simple_button.hpp"
 #include "shell/console/stage_button_adapter.hpp"
 #include "shell/hosted_game.hpp"
@@ -57,6 +58,27 @@ TEST(TestConsole, ShowsTheLogAndSimulatesTheBackKey) {
   EXPECT_THAT(app.heard(), ElementsAre("qvUserPressedBackButton"));
   EXPECT_TRUE(app.find({.text = "[Sandbox Start]\nLoad game...\n"}, &window));
   EXPECT_TRUE(app.find({.text = "\nSimulating Device Back Button."}, &window));
+}
+
+TEST(TestConsole, ShowsOnlyErrorsInRed) {
+  test::HostedGame app({.utilityWindows = true});
+  app.launch();
+  const auto redPixels = [] {
+    rt::CairoRenderer renderer;
+    renderer.render(*rt::application().utilityWindows().at(0).stage);
+    const rt::Surface& pixels = renderer.pixels();
+    int count = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+      for (int x = 0; x < pixels.width(); ++x)
+        count += (pixels.row(y)[x] & 0xFFFFFF) == 0xFF0000;
+    return count;
+  };
+  app.call("reportGameState", {"playing"});
+  EXPECT_EQ(redPixels(), 0);
+  app.puppet()->call("throwSoon");
+  app.step();
+  app.takeOutbox();
+  EXPECT_GT(redPixels(), 0);
 }
 
 TEST(TestConsole, IsTheDesktopsAlone) {

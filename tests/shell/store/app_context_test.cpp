@@ -2,6 +2,7 @@
 #include "shell/device/wrapper_tools.hpp"
 #include "shell/hosted_game.hpp"
 #include "shell/store/app_context.hpp"
+#include "support/loopback_server.hpp"
 
 #include <gmock/gmock.h>
 
@@ -11,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr std::string_view LINKS = "\xEF\xBB\xBF"
                                    R"(<directLinks>
@@ -73,15 +75,17 @@ TEST(Links, EachStoreKeepsItsOwnSchemeAndOpensTheRestWhole) {
     std::string context, link;
     std::string_view extension;
     std::string call, argument;
+    std::string recorded;
   };
   const std::string nested = "https://a.example/?next=https://b.example/";
   for (const Case& row : std::vector<Case>{
-           {"nook", "nookdetails://42", NookURLHandler::EXTENSION_ID, "showShopPage", "42"},
-           {"nabi", "nabidetails://p", WrapperTools::EXTENSION_ID, "launchNabiStore", "p"},
+           {"nook", "nookdetails://42", NookURLHandler::EXTENSION_ID, "showShopPage", "42", "42"},
+           {"nabi", "nabidetails://p", WrapperTools::EXTENSION_ID, "launchNabiStore", "p", "p"},
            {"snappcloud", "appplace://p", AndroidOS::EXTENSION_ID, "launchViewIntent", "appplace://p"},
            {"ios", "something://p"},
-           {"amazon", "/etc/passwd"}}) {
-    test::HostedGame app;
+           {"amazon", "/etc/passwd", {}, {}, {}, "/etc/passwd"}}) {
+    test::LoopbackServer server;
+    test::HostedGame app({.services = {{"gameData", server.url()}}});
     app.launch();
     if (!row.call.empty())
       app.installExtension(std::string(row.extension));
@@ -92,6 +96,16 @@ TEST(Links, EachStoreKeepsItsOwnSchemeAndOpensTheRestWhole) {
     if (!row.call.empty()) {
       EXPECT_THAT(app.callsTo(row.extension, row.call), ElementsAre(rt::List{row.argument}));
     }
+    app.wait(0.1);
+    std::vector<std::string> recorded;
+    for (const auto& request : server.requests("/api/logStat"))
+      if (request.fields.at("stat") == "6")
+        recorded.push_back(request.fields.at("data"));
+    if (row.recorded.empty())
+      EXPECT_THAT(recorded, IsEmpty()) << row.context;
+    else
+      EXPECT_THAT(recorded, UnorderedElementsAre(row.recorded, "a.example/?next=https://b.example/"))
+          << row.context;
   }
 }
 

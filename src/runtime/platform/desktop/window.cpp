@@ -2,6 +2,7 @@
 
 #include "runtime/display/pointer.hpp"
 #include "runtime/platform/application.hpp"
+#include "runtime/platform/desktop/window_places.hpp"
 #include "runtime/render/picture_data.hpp"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace {
 
 constexpr SDL_Point SMALLEST_WINDOW{160, 100};
 constexpr Size ICON_SIZE{96, 96};
-/// From the corner of the screen, so as not to cover the main window.
+/// Until it is placed beside the main window.
 constexpr int UTILITY_WINDOW_INSET = 40;
 
 struct Key {
@@ -25,6 +26,13 @@ constexpr std::array KEYS{Key{SDLK_ESCAPE, KeyEvent::BACK},   Key{SDLK_AC_BACK, 
                           Key{SDLK_LEFT, KeyEvent::LEFT},     Key{SDLK_RIGHT, KeyEvent::RIGHT},
                           Key{SDLK_HOME, KeyEvent::HOME},     Key{SDLK_END, KeyEvent::END},
                           Key{SDLK_DELETE, KeyEvent::DELETE}, Key{SDLK_BACKSPACE, KeyEvent::BACKSPACE}};
+
+Rect frameOf(SDL_Window& window) {
+  SDL_Rect frame;
+  SDL_GetWindowPosition(&window, &frame.x, &frame.y);
+  SDL_GetWindowSize(&window, &frame.w, &frame.h);
+  return {1.0 * frame.x, 1.0 * frame.y, 1.0 * frame.w, 1.0 * frame.h};
+}
 
 /// Zero for an event that belongs to no window.
 Uint32 windowIdOf(const SDL_Event& event) {
@@ -128,6 +136,18 @@ bool Window::present() {
 
 bool Window::showsHand() const {
   return SDL_GetMouseFocus() == _window.get() && _stage->pointer().showsHand();
+}
+
+void Window::keepBeside(Window& main) {
+  SDL_Rect screen;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(main._window.get()), &screen) != 0)
+    return;
+  const Rect mainFrame = frameOf(*main._window);
+  const WindowPlaces places = placeSideBySide(
+      {1.0 * screen.x, 1.0 * screen.y, 1.0 * screen.w, 1.0 * screen.h}, mainFrame, frameOf(*_window).size());
+  if (places.main != mainFrame.topLeft())
+    SDL_SetWindowPosition(main._window.get(), toInt(places.main.x), toInt(places.main.y));
+  SDL_SetWindowPosition(_window.get(), toInt(places.utility.x), toInt(places.utility.y));
 }
 
 void Window::handleWindow(const SDL_WindowEvent& event) {

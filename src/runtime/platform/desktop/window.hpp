@@ -25,6 +25,8 @@ public:
 
   /// Whether the mouse is here, over something that asks for the hand.
   bool showsHand() const;
+  /// Moves this window, and the main one if it must, so that the two do not overlap where there is room.
+  void keepBeside(Window& main);
 
 private:
   void handleWindow(const SDL_WindowEvent& event);
