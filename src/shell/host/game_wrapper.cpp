@@ -139,7 +139,7 @@ void GameWrapper::onGameLoadError(const std::string& reason) const {
 
 void GameWrapper::onGameError(const rt::ErrorEvent& error) const {
   for (const std::string& line :
-       {fmt::format("[GAME ERROR!] id={} {} ({})", error.id, error.text, error.type()),
+       {fmt::format("[SWF ERROR!] id={} {} ({})", error.id, error.text, error.type()),
         std::string("--->stack: not recorded")}) {
     textDebug(line);
     log(line, LogChannel::ERROR);
