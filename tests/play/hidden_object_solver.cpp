@@ -154,6 +154,7 @@ bool HiddenObjectSolver::tryToTakeZoomed(const Object& item) {
           std::clamp(std::round(offset.y), -DRAG_LENGTH, DRAG_LENGTH)});
     taken = tryToTake(item);
   }
+  _zoomedFinds += taken ? 1 : 0;
   if (itemsLeft() > 0)
     toggleZoom();
   return taken;

@@ -32,6 +32,8 @@ public:
   const Object& scene() const { return _scene; }
   /// The sum of what the slots' countdowns showed at each find.
   int countdownPoints() const { return _countdownPoints; }
+  /// How many finds needed a zoomed view.
+  int zoomedFinds() const { return _zoomedFinds; }
 
 private:
   std::vector<Object> entries() const;
@@ -45,6 +47,7 @@ private:
   Object _scene;
   std::vector<Object> _memorised;
   int _countdownPoints = 0;
+  int _zoomedFinds = 0;
 };
 
 } // namespace test
