@@ -20,6 +20,8 @@ public:
   void begin();
   /// Finds one of the things that are asked for, and waits until the panel has moved on.
   void findNext();
+  /// Taps at once each thing asked for that a tap reaches in the present view, and answers how many.
+  int tapWanted();
   int itemsLeft() const;
   /// The items that would answer an entry of the panel or of the memorise screen, in the entries' order.
   std::vector<Object> wanted() const;
