@@ -126,6 +126,28 @@ TEST_P(RewardedVideo, GivesALostSceneSixtyMoreSeconds) {
   EXPECT_TRUE(player.waitFor({.className = "TimeUpScreen"}, 2));
 }
 
+TEST(RescueVideo, EndsASceneWhoseLastThingsWereStillLeavingWhenTheTimeRanOut) {
+  Viewer player(Road::Direct);
+  player.openPoint(SCENE);
+  HiddenObjectSolver solver(player);
+  solver.begin();
+  while (solver.itemsLeft() > 2)
+    solver.findNext();
+  // Half a second before the time is up, which is half a second before the takes end.
+  player.await({.text = "00:01"}, 200);
+  player.await({.text = "00:00"}, 2);
+  player.wait(0.5);
+  ASSERT_EQ(solver.tapWanted(), 2);
+  player.await({.className = "TimeUpScreen"}, 2);
+  player.wait(1.5);
+  EXPECT_EQ(solver.itemsLeft(), 0);
+  EXPECT_FALSE(player.shows({.className = "PointSummary"}));
+
+  player.watch(RESCUE);
+  EXPECT_TRUE(player.waitFor({.className = "PointSummary"}, 2));
+  EXPECT_FALSE(player.shows({.className = "TimeUpScreen"}));
+}
+
 TEST_P(RewardedVideo, GivesNothingWhenItIsLeftEarly) {
   Viewer player(GetParam());
   runOutOfTime(player);

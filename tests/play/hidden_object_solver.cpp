@@ -93,6 +93,17 @@ void HiddenObjectSolver::findNext() {
   throw rt::Error("Nothing that is asked for can be reached in " + _scene->className() + ".");
 }
 
+int HiddenObjectSolver::tapWanted() {
+  int tapped = 0;
+  for (const Object& item : wanted()) {
+    if (const auto spot = spotOn(*item, pictureOf(item)->stageBounds())) {
+      _app.tap(*spot);
+      ++tapped;
+    }
+  }
+  return tapped;
+}
+
 int HiddenObjectSolver::itemsLeft() const {
   const Object count = _app.find({.name = "items"});
   return count ? std::stoi(textOf(*count)) : 0;
@@ -154,6 +165,7 @@ bool HiddenObjectSolver::tryToTakeZoomed(const Object& item) {
           std::clamp(std::round(offset.y), -DRAG_LENGTH, DRAG_LENGTH)});
     taken = tryToTake(item);
   }
+  _zoomedFinds += taken ? 1 : 0;
   if (itemsLeft() > 0)
     toggleZoom();
   return taken;

@@ -20,6 +20,8 @@ public:
   void begin();
   /// Finds one of the things that are asked for, and waits until the panel has moved on.
   void findNext();
+  /// Taps at once each thing asked for that a tap reaches in the present view, and answers how many.
+  int tapWanted();
   int itemsLeft() const;
   /// The items that would answer an entry of the panel or of the memorise screen, in the entries' order.
   std::vector<Object> wanted() const;
@@ -32,6 +34,8 @@ public:
   const Object& scene() const { return _scene; }
   /// The sum of what the slots' countdowns showed at each find.
   int countdownPoints() const { return _countdownPoints; }
+  /// How many finds needed a zoomed view.
+  int zoomedFinds() const { return _zoomedFinds; }
 
 private:
   std::vector<Object> entries() const;
@@ -45,6 +49,7 @@ private:
   Object _scene;
   std::vector<Object> _memorised;
   int _countdownPoints = 0;
+  int _zoomedFinds = 0;
 };
 
 } // namespace test

@@ -52,8 +52,13 @@ rt::Ref<rt::DisplayObject> clockText(const Player& player) {
   return counter ? player.find({.className = "Text"}, counter.get()) : nullptr;
 }
 
-/// Plays the open scene to its end after some dawdling, checks its score and stars, and answers the stars.
-int playAndCheckResult(Player& player, Mode mode, int scene, List list, double dawdle) {
+struct Result {
+  int stars;
+  int zoomedFinds;
+};
+
+/// Plays the open scene to its end after some dawdling, and checks its score and stars.
+Result playAndCheckResult(Player& player, Mode mode, int scene, List list, double dawdle) {
   const int items = list == List::Memory ? 6 : 12;
   const auto clock = clockText(player);
   EXPECT_EQ(clock != nullptr, mode == Mode::Normal);
@@ -65,13 +70,16 @@ int playAndCheckResult(Player& player, Mode mode, int scene, List list, double d
   solver.solve();
 
   const int points = list == List::Memory ? 9 * items : solver.countdownPoints();
+  if (mode == Mode::Normal && list != List::Memory) {
+    EXPECT_THAT(points, testing::AllOf(testing::Ge(3 * items), testing::Le(9 * items)));
+  }
   const int score = points + (clock ? secondsOn(*clock) : 0);
   const double share = score / (MISSION_SECONDS + 9.0 * items);
   const int stars = mode == Mode::Casual || share >= 0.74 ? 3 : share >= 0.45 ? 2 : 1;
   player.leaveSummary();
   EXPECT_EQ(player.savedGame(mode)["scoreStoryMode"], rt::Value(score));
   EXPECT_EQ(player.starsAt(scene), stars);
-  return stars;
+  return {stars, solver.zoomedFinds()};
 }
 
 class EveryScene : public testing::TestWithParam<int> {};
@@ -80,6 +88,7 @@ TEST_P(EveryScene, IsWonWithBothAssetListsAndEveryListTypeInBothModes) {
   const int scene = GetParam();
   for (const Mode mode : {Mode::Casual, Mode::Normal}) {
     std::set<int> assetLists;
+    int zoomedFinds = 0;
     for (std::size_t game = 0; game < LIST_TYPES.size() || assetLists.size() < 2; ++game) {
       ASSERT_LT(game, 30u) << "One of the asset lists never comes up.";
       const List list = LIST_TYPES[game % LIST_TYPES.size()];
@@ -88,9 +97,11 @@ TEST_P(EveryScene, IsWonWithBothAssetListsAndEveryListTypeInBothModes) {
       Player player({.seed = seed});
       enterScene(player, mode, scene, list);
       assetLists.insert(assetListShown(player, scene));
-      playAndCheckResult(player, mode, scene, list, 0);
+      zoomedFinds += playAndCheckResult(player, mode, scene, list, 0).zoomedFinds;
     }
     EXPECT_THAT(assetLists, testing::ElementsAre(1, 2));
+    // Each scene has zoom-only items, and the draws of these seeds bring some of them.
+    EXPECT_GT(zoomedFinds, 0);
   }
 }
 
@@ -98,10 +109,17 @@ INSTANTIATE_TEST_SUITE_P(HiddenObjectPlay, EveryScene, testing::Range(1, 11),
                          testing::PrintToStringParamName());
 
 TEST(HiddenObjectPlay, DawdlingCostsStars) {
-  for (const auto& [dawdle, stars] : {std::pair{0, 3}, {45, 2}, {100, 1}}) {
+  const struct {
+    List list;
+    double dawdle;
+    int stars;
+  } cases[] = {{List::Memory, 0, 3}, {List::Memory, 45, 2}, {List::Memory, 100, 1},
+               {List::Words, 0, 3},  {List::Words, 45, 2},  {List::Words, 100, 1}};
+  for (const auto& [list, dawdle, stars] : cases) {
     Player player;
-    enterScene(player, Mode::Normal, 7, List::Memory);
-    EXPECT_EQ(playAndCheckResult(player, Mode::Normal, 7, List::Memory, dawdle), stars);
+    enterScene(player, Mode::Normal, 7, list);
+    EXPECT_EQ(playAndCheckResult(player, Mode::Normal, 7, list, dawdle).stars, stars)
+        << static_cast<int>(list) << ", " << dawdle;
   }
 }
 

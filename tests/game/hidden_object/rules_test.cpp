@@ -63,6 +63,30 @@ TEST_F(HiddenObjectRules, AFindBurstsAtOnceAndCountsASecondLater) {
   EXPECT_EQ(globals().PEARLS_COUNT, 0);
 }
 
+TEST_F(HiddenObjectRules, SparklesAndFloatingTextsLetTapsThroughToTheItemsBelow) {
+  open(HoType::IMAGES);
+  const auto items = clickable();
+  const auto putUnder = [](game::BaseItem& item, const rt::DisplayObject& cover) {
+    const rt::Point middle = item.children().front()->stageBounds().center() - item.localToStage({0, 0});
+    item.setPosition(item.parent()->stageToLocal(cover.stageBounds().center() - middle));
+  };
+
+  tapHint();
+  app.wait(0.3);
+  const auto sparkle = app.find({.art = "blik"});
+  ASSERT_TRUE(sparkle);
+  putUnder(*items[1], *sparkle);
+  app.tap(sparkle->stageBounds().center());
+  EXPECT_TRUE(items[1]->taken());
+
+  app.wait(0.2);
+  const auto premium = app.find({.text = "+25"});
+  ASSERT_TRUE(premium);
+  putUnder(*items[2], *premium);
+  app.tap(premium->stageBounds().center());
+  EXPECT_TRUE(items[2]->taken());
+}
+
 TEST_F(HiddenObjectRules, AFindScoresByListTypeDifficultyAndTheSlotsCountdown) {
   const struct {
     HoType hoType;
