@@ -12,6 +12,7 @@ TEST(Flow, BothModesLeadThroughDialogueAndTutorialToTheMap) {
   for (const Mode mode : {Mode::Casual, Mode::Normal}) {
     Player player;
     player.await({.className = "Splash"});
+    EXPECT_EQ(player.stage().frameRate(), 60) << "the shell takes the module's rate";
     EXPECT_THAT(player.outbox().sounds, testing::ElementsAre("muza"));
     player.passSplash();
     player.chooseMode(mode);

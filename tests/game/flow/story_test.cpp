@@ -186,9 +186,23 @@ TEST_F(Story, LeavingTheMapWhileMatchThreeLoadsStartsNothing) {
   begin(DifficultLevel::NORMAL, MiniGame::MATCH_THREE);
   EXPECT_EQ(dynamic_cast<MapaQuest&>(*scene()).btnVec()[4]->buttonData.gameType, "math_5");
   app.tapOn({.name = "ho_5"});
+  ASSERT_TRUE(app.shows({.className = "MapaQuest"})) << "the level data are still loading";
   app.postTap("onNextMission");
   app.wait(2);
   EXPECT_TRUE(app.shows({.text = "Mission: 18"}));
+  EXPECT_FALSE(app.shows({.className = "StoryModeScene"}));
+
+  app.tapOn({.name = "onMenu"});
+  app.run([] {
+    gameInfo() = test::missionRecord(16, MiniGame::MATCH_THREE);
+    ControllerManager::changeTo(ControllerManager::STORY);
+  });
+  app.wait(1.1);
+  app.tapOn({.name = "ho_5"});
+  app.tapOn({.name = "onMenu"});
+  app.wait(2);
+  EXPECT_TRUE(app.shows({.className = "Menu"}));
+  EXPECT_FALSE(app.shows({.className = "StoryModeScene"}));
 }
 
 TEST_F(Story, TheQuitConfirmationLeavesOnlyOnYes) {

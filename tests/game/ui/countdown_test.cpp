@@ -20,9 +20,13 @@ protected:
 
 TEST_F(Countdown, ACounterEndsOneTickAfterZero) {
   app.show<TimerTextField>(60);
+  // Hours are not shown.
+  const auto hourAndMore = app.show<TimerTextField>(3600 + 75);
   clock().startTime();
   app.wait(1.5);
   EXPECT_TRUE(app.shows({.text = "01:00"}));
+  EXPECT_TRUE(app.shows({.text = "01:15"}));
+  hourAndMore->removeFromParent();
   app.wait(60);
   EXPECT_TRUE(app.shows({.text = "00:00"}));
   EXPECT_EQ(timeOuts(), 0u);
