@@ -3,18 +3,33 @@
 #include "runtime/io/disk.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
 
 namespace rt {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr rlim_t PROCESSOR_SECONDS = 2;
 constexpr unsigned REAL_SECONDS = 30;
+/// A copy that sleeps this long without using the processor waits for a lock that no thread of it holds.
+constexpr std::chrono::milliseconds STUCK_AFTER{1000};
+constexpr int MOST_ATTEMPTS = 3;
+constexpr std::chrono::milliseconds LONGEST_POLL{20};
+
+enum class Outcome { Survived, Failed, Stuck };
 
 [[noreturn]] void rehearse(const std::function<void()>& work, const FileHandle& verdict) {
   const rlimit noCoreDump{0, 0};
@@ -33,22 +48,82 @@ constexpr unsigned REAL_SECONDS = 30;
   _exit(EXIT_SUCCESS);
 }
 
-} // namespace
+/// What a process is doing: its state letter and the processor ticks that it has used, or nothing once it
+/// is gone.
+struct Activity {
+  char state = '?';
+  long long ticks = 0;
 
-bool survivesRehearsal(const std::function<void()>& work) {
-  // The verdict comes through a pipe: a program started with SIGCHLD ignored gets no exit statuses.
+  bool operator==(const Activity&) const = default;
+};
+
+std::optional<Activity> activityOf(pid_t process) {
+  std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+  std::string line;
+  if (!std::getline(file, line))
+    return std::nullopt;
+  // The name in brackets may hold spaces; the fields that follow it do not.
+  const auto nameEnd = line.rfind(')');
+  if (nameEnd == std::string::npos)
+    return std::nullopt;
+  std::istringstream fields(line.substr(nameEnd + 1));
+  Activity activity;
+  std::string skipped;
+  fields >> activity.state;
+  for (int field = 4; field < 14 && fields >> skipped; ++field) {
+  }
+  long long user = 0;
+  long long system = 0;
+  fields >> user >> system;
+  activity.ticks = user + system;
+  return activity;
+}
+
+/// Waits for the copy to end, and stops one that has been asleep without progress for too long: a fork
+/// copies the locks of the other threads as they were, and one that was held then is never released there.
+Outcome await(pid_t child, const FileHandle& verdict) {
+  std::optional<Activity> last;
+  auto unchangedSince = Clock::now();
+  for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, LONGEST_POLL)) {
+    const pid_t ended = waitpid(child, nullptr, WNOHANG);
+    // A program started with SIGCHLD ignored gets no exit statuses, so the verdict comes through a pipe.
+    if (ended == child || (ended < 0 && errno != EINTR)) {
+      char answer = 0;
+      return read(*verdict, &answer, 1) == 1 ? Outcome::Survived : Outcome::Failed;
+    }
+    const auto activity = activityOf(child);
+    if (!activity || *activity != last || activity->state != 'S') {
+      last = activity;
+      unchangedSince = Clock::now();
+    } else if (Clock::now() - unchangedSince >= STUCK_AFTER) {
+      kill(child, SIGKILL);
+      while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+      }
+      return Outcome::Stuck;
+    }
+    std::this_thread::sleep_for(pause);
+  }
+}
+
+Outcome rehearseOnce(const std::function<void()>& work) {
   int ends[2] = {-1, -1};
   if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
-    return false;
+    return Outcome::Failed;
   const FileHandle reading(ends[0]);
   const FileHandle writing(ends[1]);
   const pid_t child = fork();
   if (child == 0)
     rehearse(work, writing);
-  while (child > 0 && waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-  }
-  char verdict = 0;
-  return read(*reading, &verdict, 1) == 1;
+  return child > 0 ? await(child, reading) : Outcome::Failed;
+}
+
+} // namespace
+
+bool survivesRehearsal(const std::function<void()>& work) {
+  for (int attempt = 0; attempt < MOST_ATTEMPTS; ++attempt)
+    if (const Outcome outcome = rehearseOnce(work); outcome != Outcome::Stuck)
+      return outcome == Outcome::Survived;
+  return false;
 }
 
 } // namespace rt
