@@ -1,8 +1,8 @@
 #include "game/flow/custom_events.hpp"
 #include "game/match_three/grid.hpp"
 #include "game/match_three/match_three_data_manager.hpp"
+#include "runtime/core/environment.hpp"
 #include "runtime/core/xml.hpp"
-#include "runtime/io/file.hpp"
 #include "support/test_app.hpp"
 
 #include <gmock/gmock.h>
