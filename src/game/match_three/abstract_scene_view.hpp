@@ -1,4 +1,3 @@
-/// All of a match-three scene but its board: background, goals, time bar, end report and stars.
 #pragma once
 
 #include "game/match_three/level.hpp"
@@ -8,7 +7,8 @@
 
 namespace game {
 
-/// It needs the level data to be loaded, and shows nothing until its own background is.
+/// All of a match-three scene but its board: background, goals, time bar, end report and stars. It needs the
+/// level data to be loaded, and shows nothing until its own background is.
 class AbstractSceneView : public IScene {
 public:
   void destroy() override;

@@ -1,9 +1,9 @@
-/// The occupant of a cell: it turns a swipe into a direction, falls, and fades away when cleared.
 #pragma once
 
 #include "game/match_three/specials.hpp"
 #include "runtime/display/bitmap.hpp"
 
+/// The occupant of a cell: it turns a swipe into a direction, falls, and fades away when cleared.
 namespace game {
 
 class Place;
@@ -13,6 +13,7 @@ enum class Direction { None, Up, Down, Left, Right };
 /// A cleared `Time` gem gives seconds back. No new gem is given it.
 enum class PassiveType { None, Time };
 
+/// What the board needs of anything that occupies a cell.
 class IGridObject {
 public:
   /// The kind, which for a gem is its colour.

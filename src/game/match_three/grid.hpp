@@ -1,4 +1,3 @@
-/// The match-three board: it swaps gems, clears runs and refills, step by step, until no run is left.
 #pragma once
 
 #include "game/match_three/place.hpp"
@@ -11,8 +10,9 @@ using PlaceLists = std::vector<PlaceList>;
 /// Splits a list of cells, none of them empty, wherever the kind of gem changes.
 PlaceLists stretchesOf(const PlaceList& places);
 
-/// At every clearing step it raises DESTROY_GEMS with a `PlaceLists*`, which holds the runs. A listener
-/// may append further lists; all of them are cleared when it returns.
+/// The match-three board: it swaps gems, clears runs and refills, step by step, until no run is left. At
+/// every clearing step it raises DESTROY_GEMS with a `PlaceLists*`, which holds the runs. A listener may
+/// append further lists; all of them are cleared when it returns.
 class Grid final : public rt::Sprite {
 public:
   /// Starts quiet and without runs.

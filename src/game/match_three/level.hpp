@@ -1,8 +1,8 @@
-/// What one match-three level asks of the player, and the reading of the level table.
 #pragma once
 
 #include "runtime/core/value.hpp"
 
+/// What one match-three level asks of the player, and the reading of the level table.
 namespace game {
 
 /// So many gems of one kind to clear.
@@ -23,6 +23,7 @@ struct TimeRow {
   int starsFor(int playingTime) const;
 };
 
+/// One level of the table: its goals and its times.
 struct MatchThreeLevel {
   std::vector<Goal> toComplete;
   TimeRow time;

@@ -1,4 +1,3 @@
-/// The sequential loader of the match-three game: one text, or one picture at a time.
 #pragma once
 
 #include "runtime/core/value.hpp"
@@ -7,8 +6,9 @@
 
 namespace game {
 
-/// It raises its events on itself. A file that cannot be read or parsed ends the load without an event,
-/// as an uncaught error of the module.
+/// The sequential loader of the match-three game: one text, or one picture at a time. It raises its events on
+/// itself. A file that cannot be read or parsed ends the load without an event, as an uncaught error of the
+/// module.
 class LoadManager final : public rt::EventDispatcher {
 public:
   /// The payload of IMGS_LOADED.

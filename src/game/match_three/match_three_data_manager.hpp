@@ -1,4 +1,3 @@
-/// Loads and keeps the match-three level file with the pictures of its gems and specials.
 #pragma once
 
 #include "game/match_three/level.hpp"
@@ -15,6 +14,7 @@ struct GraphRecord {
   std::string type;
 };
 
+/// Loads and keeps the match-three level file with the pictures of its gems and specials.
 class MatchThreeDataManager final : public rt::EventDispatcher {
 public:
   using Graphics = std::map<std::string, GraphRecord, std::less<>>;

@@ -1,10 +1,10 @@
-/// One cell of the match-three board.
 #pragma once
 
 #include "game/match_three/gem.hpp"
 
 namespace game {
 
+/// One cell of the match-three board.
 class Place final : public rt::Sprite {
 public:
   /// Starts with a random gem.

@@ -1,10 +1,10 @@
-/// The playable match-three scenes: the story's, and the match mode's.
 #pragma once
 
 #include "game/flow/custom_events.hpp"
 #include "game/match_three/abstract_scene_view.hpp"
 #include "game/match_three/grid.hpp"
 
+/// The playable match-three scenes: the story's, and the match mode's.
 namespace game {
 
 /// Has a board, whose clearing steps it extends by the rules of the specials and counts.

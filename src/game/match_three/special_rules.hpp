@@ -1,8 +1,8 @@
-/// How a list of cells that is being cleared leaves a special behind, and fires one.
 #pragma once
 
 #include "game/match_three/grid.hpp"
 
+/// How a list of cells that is being cleared leaves a special behind, and fires one.
 namespace game {
 
 /// Marks one cell of the list for a special, when the list has a long enough stretch of one kind.

@@ -1,9 +1,9 @@
-/// The turning decorations of special gems, and the lines of the board that they point along.
 #pragma once
 
 #include "runtime/display/bitmap.hpp"
 #include "runtime/display/sprite.hpp"
 
+/// The turning decorations of special gems, and the lines of the board that they point along.
 namespace game {
 
 enum class SpecialType { None, Arrow, DoubleArrow };
@@ -48,6 +48,7 @@ private:
   std::size_t _turns = 0;
 };
 
+/// Fires along two lines at once: the row and the column, or both diagonals, by turns.
 class DoubleArrowBomb final : public ArrowBomb {
 public:
   DoubleArrowBomb();
@@ -57,6 +58,7 @@ private:
   SpecialState getArrowDirection() const override;
 };
 
+/// A row and a column of the board, which may lie beyond it.
 struct Cell {
   int row = 0;
   int col = 0;

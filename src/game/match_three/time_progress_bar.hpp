@@ -1,4 +1,3 @@
-/// The match-three scene's countdown: a titled bar with the seconds left on it.
 #pragma once
 
 #include "game/ui/text.hpp"
@@ -6,7 +5,8 @@
 
 namespace game {
 
-/// It counts from `MATCH_GAME_TIME`, in the timed mode only. At 0 it stops the clock and posts `TIME_END`.
+/// The match-three scene's countdown: a titled bar with the seconds left on it. It counts from
+/// `MATCH_GAME_TIME`, in the timed mode only. At 0 it stops the clock and posts `TIME_END`.
 class TimeProgressBar final : public rt::Sprite {
 public:
   TimeProgressBar();

@@ -1,4 +1,3 @@
-/// The memory game: turn up, among the cards that lie face down, the three that the panel shows.
 #pragma once
 
 #include "game/flow/custom_events.hpp"
@@ -9,7 +8,8 @@ namespace game {
 
 class PanelHo;
 
-/// Its pauses are its own: a paused game clock holds none of them.
+/// The memory game: turn up, among the cards that lie face down, the three that the panel shows. Its pauses
+/// are its own: a paused game clock holds none of them.
 class BaseMemory : public BaseMiniGame {
 public:
   void destroy() override;

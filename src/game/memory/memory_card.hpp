@@ -1,4 +1,3 @@
-/// One card of the memory game: an item's picture on a plate, under a cover.
 #pragma once
 
 #include "runtime/display/bitmap.hpp"
@@ -9,7 +8,8 @@ namespace game {
 /// Face down, face up, or for a set of cards some of each.
 enum class CardState { Averse, Reverse, Mixed };
 
-/// It raises ITEM_TAKEN on itself when it is clicked.
+/// One card of the memory game: an item's picture on a plate, under a cover. It raises ITEM_TAKEN on itself
+/// when it is clicked.
 class MemoryCard final : public rt::Sprite {
 public:
   /// The index of a card that is no target.

@@ -1,10 +1,10 @@
-/// The ten memory levels, `Memory_1` to `Memory_10`, whose cards are the items of the scene of that number.
 #pragma once
 
 #include "game/memory/base_memory.hpp"
 
 namespace game {
 
+/// The ten memory levels, `Memory_1` to `Memory_10`, whose cards are the items of the scene of that number.
 class MemoryLevel final : public BaseMemory {
 public:
   explicit MemoryLevel(int number) : _number(number) {}

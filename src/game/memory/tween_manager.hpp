@@ -1,10 +1,10 @@
-/// Flips memory cards, in a wave that runs through them.
 #pragma once
 
 #include "game/memory/memory_card.hpp"
 
 namespace game {
 
+/// Flips memory cards, in a wave that runs through them.
 class TweenManager final : public rt::EventDispatcher {
 public:
   static constexpr double HALF_FLIP_SECONDS = 0.6;

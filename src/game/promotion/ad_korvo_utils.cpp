@@ -20,7 +20,7 @@ constexpr double BLUE = 0.072169;
 /// Whether the text begins with at least two labels joined by a dot.
 bool beginsWithHost(std::string_view text) {
   const std::size_t dot = text.find_first_not_of(LABEL_CHARACTERS);
-  return dot != 0 && dot != text.npos && text[dot] == '.' &&
+  return dot != 0 && dot != std::string_view::npos && text[dot] == '.' &&
          text.find_first_of(LABEL_CHARACTERS, dot) == dot + 1;
 }
 

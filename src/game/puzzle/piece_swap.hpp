@@ -1,4 +1,3 @@
-/// One piece of the swap puzzle, which is pale until it is home.
 #pragma once
 
 #include "runtime/display/bitmap.hpp"
@@ -6,7 +5,8 @@
 
 namespace game {
 
-/// It raises ITEM_TAKEN on itself when it is clicked.
+/// One piece of the swap puzzle, which is pale until it is home. It raises ITEM_TAKEN on itself when it is
+/// clicked.
 class PieceSwap final : public rt::Sprite {
 public:
   /// Starts on its home place, tinted and deaf to clicks.

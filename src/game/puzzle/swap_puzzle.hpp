@@ -1,4 +1,3 @@
-/// The swap puzzle: a picture in scattered pieces, of which any two that are tapped change places.
 #pragma once
 
 #include "game/flow/custom_events.hpp"
@@ -9,8 +8,9 @@
 
 namespace game {
 
-/// The ten levels, `SwapPuzzle1` to `SwapPuzzle10`, differ in their picture only. On the first visit of a
-/// map point nothing is built until the tutorial has been tapped away.
+/// The swap puzzle: a picture in scattered pieces, of which any two that are tapped change places. The ten
+/// levels, `SwapPuzzle1` to `SwapPuzzle10`, differ in their picture only. On the first visit of a map point
+/// nothing is built until the tutorial has been tapped away.
 class SwapPuzzle final : public BaseMiniGame {
 public:
   explicit SwapPuzzle(int number);

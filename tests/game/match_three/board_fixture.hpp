@@ -1,4 +1,3 @@
-/// A match-three board whose gems a test lays out.
 #pragma once
 
 #include "game/match_three/match_three_data_manager.hpp"
@@ -7,6 +6,7 @@
 
 namespace game {
 
+/// A match-three board whose gems a test lays out.
 class BoardTest : public MiniGameTest {
 protected:
   static constexpr double SWAP_SECONDS = 0.4;

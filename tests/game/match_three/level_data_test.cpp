@@ -1,8 +1,8 @@
 #include "game/flow/custom_events.hpp"
 #include "game/match_three/grid.hpp"
 #include "game/match_three/match_three_data_manager.hpp"
+#include "runtime/core/environment.hpp"
 #include "runtime/core/xml.hpp"
-#include "runtime/io/file.hpp"
 #include "support/test_app.hpp"
 
 #include <gmock/gmock.h>
@@ -19,7 +19,7 @@ constexpr std::string_view SMALL_FILE = R"({"scenes": {
   "timeArr": [[9, 8, 7]], "toComplete": [[[5, 0, "b"]]]}})";
 
 /// Counts the loads of the data manager that complete.
-struct LoadWatcher : rt::Object {
+struct LoadWatcher final : rt::Object {
   LoadWatcher() {
     listen(MatchThreeDataManager::instance(), CustomEvents::INITED, [this] { ++inited; });
   }
@@ -28,7 +28,7 @@ struct LoadWatcher : rt::Object {
 };
 
 /// A package of two pictures and a level file.
-struct SmallPackage : test::TempDir {
+struct SmallPackage final : test::TempDir {
   explicit SmallPackage(std::string_view levelFile) {
     std::filesystem::create_directory(path() / "assets");
     std::ofstream(path() / "assets/levels.txt") << levelFile;

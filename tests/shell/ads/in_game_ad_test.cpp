@@ -16,7 +16,7 @@ using testing::SizeIs;
 constexpr const char* SELECTOR = "/selector/ads/";
 
 /// A build whose advert selector offers three adverts, and whose package holds a feed of its own.
-class WithAdverts : public test::AdsApp {
+class WithAdverts final : public test::AdsApp {
 public:
   explicit WithAdverts(Settings settings = {}) : AdsApp(std::move(settings)) {
     const std::string picture = rt::Picture::compose({300, 250})->encodePng();

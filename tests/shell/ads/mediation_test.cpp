@@ -14,7 +14,7 @@ using testing::IsEmpty;
 const std::string RAVLIN(Ravlin::EXTENSION_ID);
 
 /// A launched build with the mediation library.
-class Mediated : public test::AdsApp {
+class Mediated final : public test::AdsApp {
 public:
   explicit Mediated(Settings settings = {{"zbq", ""}}, rt::Record answers = {}, test::Setup setup = {})
       : AdsApp(std::move(settings), std::move(setup)) {

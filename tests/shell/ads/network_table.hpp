@@ -47,7 +47,7 @@ Network networkCalled(std::string_view title);
 
 /// A launched application with one network's SDK, which says yes to every question until it is told
 /// otherwise.
-class WithSdk : public AdsApp {
+class WithSdk final : public AdsApp {
 public:
   explicit WithSdk(const Network& network, const std::string& advertisingId = "ad-id");
 

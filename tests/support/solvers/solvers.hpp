@@ -1,8 +1,8 @@
-/// Players of the three mini-games, who read the display tree and answer with taps and swipes alone.
 #pragma once
 
 #include "support/test_app.hpp"
 
+/// Players of the three mini-games, who read the display tree and answer with taps and swipes alone.
 namespace test {
 
 enum class Outcome {

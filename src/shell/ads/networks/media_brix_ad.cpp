@@ -16,6 +16,12 @@ std::optional<std::string> option(const char* name) {
   return ALSettings::getSubSetting("mbr", name);
 }
 
+/// The sub-setting, or the fallback where it is absent or empty.
+std::optional<std::string> optionOr(const char* name, std::optional<std::string> fallback) {
+  auto value = option(name);
+  return value && !value->empty() ? value : fallback;
+}
+
 } // namespace
 
 void MediaBrixAd::init() {
@@ -37,8 +43,8 @@ std::string MediaBrixAd::readSettings() {
   _achievementText = option("achievementText");
   _rewardText = option("rewardText");
   _supportMode = option("mode").value_or("null");
-  _rescueTitle = subSetting("mbr", "helpTitle").empty() ? _achievementText : option("helpTitle");
-  _rescueText = subSetting("mbr", "helpText").empty() ? _rewardText : option("helpText");
+  _rescueTitle = optionOr("helpTitle", _achievementText);
+  _rescueText = optionOr("helpText", _rewardText);
   return *appId;
 }
 
