@@ -2,6 +2,7 @@
 #include "play/player.hpp"
 #include "runtime/core/xml.hpp"
 #include "runtime/display/text_field.hpp"
+#include "runtime/io/disk.hpp"
 #include "runtime/io/file.hpp"
 
 #include <fmt/core.h>
@@ -150,6 +151,50 @@ TEST(HiddenObjectPlay, ASceneLostToTimeIsPlayedAgainFromTheStart) {
   first.toggleZoom();
   player.tap(*player.await({.name = "onPlayAgainTime"}, MISSION_SECONDS + 3));
   playAndCheckResult(player, Mode::Normal, 4, List::Shapes, 0);
+}
+
+/// The built package, but for a layout without its hint button, which the panel cannot do without.
+class PackageWithoutHint {
+public:
+  PackageWithoutHint() {
+    namespace fs = std::filesystem;
+    const fs::path built = rt::Environment::findPackage();
+    for (const auto& entry : fs::directory_iterator(built))
+      if (entry.path().filename() != "layouts")
+        fs::create_symlink(entry.path(), _folder.path() / entry.path().filename());
+    fs::create_directory(_folder.path() / "layouts");
+    for (const auto& entry : fs::directory_iterator(built / "layouts"))
+      if (entry.path().filename() != "panel.xml")
+        fs::create_symlink(entry.path(), _folder.path() / "layouts" / entry.path().filename());
+    const std::string panel = rt::readFile(built / "layouts/panel.xml");
+    rt::writeFileAtomically(_folder.path() / "layouts/panel.xml",
+                            rt::replaceAll(panel, R"(btnName="hint_btn")", R"(btnName="other_btn")"));
+  }
+
+  const std::filesystem::path& path() const { return _folder.path(); }
+
+private:
+  TempDir _folder;
+};
+
+TEST(HiddenObjectPlay, ASceneWithoutItsPanelReportsItTakesNoTapAndCanBeLeft) {
+  const PackageWithoutHint package;
+  Player player({.packageDir = package.path()});
+  enterScene(player, Mode::Normal, 5, List::Images);
+  player.wait(1);
+  EXPECT_THAT(player.takeOutbox().errors, testing::ElementsAre(testing::HasSubstr("hint_btn")));
+  // Each item, and enough wrong taps to cost points.
+  for (const auto& item : player.findAll({.className = "HoItem"}))
+    player.tap(*item);
+  for (int tap = 0; tap < 6; ++tap)
+    player.tap({500, 100.0 + tap});
+  player.wait(3);
+  EXPECT_TRUE(player.shows({.className = "HoItem"}));
+  player.deactivate();
+  player.activate();
+  player.tapButton("onLevelMenu");
+  EXPECT_TRUE(player.waitFor({.className = "MapaQuest"}, 5));
+  EXPECT_THAT(player.takeOutbox().errors, testing::IsEmpty());
 }
 
 } // namespace

@@ -73,7 +73,15 @@ void BaseHO::isAdded() {
     globals().NUMBER_HO_ITEMS = ITEMS_TO_FIND;
   BaseGameScene::isAdded();
   generateRandomItem();
-  preparePanel(globals().HO_TYPE);
+  try {
+    preparePanel(globals().HO_TYPE);
+  } catch (const rt::Error&) {
+    // A damaged panel layout leaves nothing to score a find or a wrong tap, so the scene takes no taps. The
+    // pause that comes with leaving the window still leads out.
+    setMouseChildren(false);
+    setMouseEnabled(false);
+    throw;
+  }
   showTutorials();
 }
 

@@ -87,18 +87,19 @@ Footprint::Footprint(const DrawItem& item)
   _toImage = onFixedPointGrid(toImage, item.bounds.toRect().center());
 }
 
-Opacity Footprint::opacityOf(const PixelRect& cell) const {
+Opacity Footprint::opacityOf(const PixelRect& area) const {
   Opacity opacity = Opacity::Opaque;
   if (_item.image) {
-    // From the centre of the cell to the centres of its outer pixels, and on to the neighbours blended in.
-    constexpr double HALF = (Cells::SIDE - 1) / 2.0;
-    const Point centre = _toImage.apply(Point{cell.left + HALF + 0.5, cell.top + HALF + 0.5});
-    const double reachX = (std::abs(_toImage.a) + std::abs(_toImage.c)) * HALF + 0.499;
-    const double reachY = (std::abs(_toImage.b) + std::abs(_toImage.d)) * HALF + 0.499;
+    // From the centre of the area to the centres of its outer pixels, and on to the neighbours blended in.
+    const double halfWidth = (area.width() - 1) / 2.0;
+    const double halfHeight = (area.height() - 1) / 2.0;
+    const Point centre = _toImage.apply(Point{area.left + halfWidth + 0.5, area.top + halfHeight + 0.5});
+    const double reachX = std::abs(_toImage.a) * halfWidth + std::abs(_toImage.c) * halfHeight + 0.499;
+    const double reachY = std::abs(_toImage.b) * halfWidth + std::abs(_toImage.d) * halfHeight + 0.499;
     opacity = _item.image->opacityOf({truncated(centre.x - reachX), truncated(centre.y - reachY),
                                       truncated(centre.x + reachX) + 1, truncated(centre.y + reachY) + 1});
   }
-  return opacity == Opacity::Opaque && !(_canHide && _item.bounds.contains(cell)) ? Opacity::Mixed : opacity;
+  return opacity == Opacity::Opaque && !(_canHide && _item.bounds.contains(area)) ? Opacity::Mixed : opacity;
 }
 
 } // namespace rt

@@ -54,7 +54,8 @@ public:
 
   /// From the target's pixels to those of the item's image.
   const Matrix& toImage() const { return _toImage; }
-  Opacity opacityOf(const PixelRect& cell) const;
+  /// What it shows over all of an area of the target.
+  Opacity opacityOf(const PixelRect& area) const;
 
 private:
   const DrawItem& _item;

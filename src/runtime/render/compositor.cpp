@@ -3,6 +3,7 @@
 #include "runtime/render/painter.hpp"
 #include "runtime/render/workers.hpp"
 
+#include <algorithm>
 #include <ranges>
 #include <unordered_map>
 
@@ -88,6 +89,27 @@ Surface composite(DrawList items, const PixelRect& area) {
   Surface target(area.width(), area.height());
   composite(items, target, Cells(target.rect(), true));
   return target;
+}
+
+void dropHidden(DrawList& items) {
+  if (items.size() < 2)
+    return;
+  // A screen covers with a few large pictures; looking for small ones would cost more than it saves.
+  constexpr std::size_t MOST_COVERS = 4;
+  const std::int64_t smallestCover = items.front().bounds.area() / 8;
+  std::vector<PixelRect> covers;
+  DrawList kept;
+  for (auto item = items.rbegin(); item != std::prev(items.rend()); ++item) {
+    if (std::ranges::any_of(covers, [&](const PixelRect& cover) { return cover.contains(item->bounds); }))
+      continue;
+    if (covers.size() < MOST_COVERS && item->bounds.area() >= smallestCover &&
+        Footprint(*item).opacityOf(item->bounds) == Opacity::Opaque)
+      covers.push_back(item->bounds);
+    kept.push_back(std::move(*item));
+  }
+  kept.push_back(std::move(items.front()));
+  std::ranges::reverse(kept);
+  items = std::move(kept);
 }
 
 Cells damageBetween(const DrawList& before, const DrawList& after, const PixelRect& target) {

@@ -2,6 +2,7 @@
 
 #include "runtime/display/stage.hpp"
 #include "runtime/platform/application.hpp"
+#include "runtime/render/compositor.hpp"
 #include "runtime/render/recorder.hpp"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ std::optional<DrawList> StageWatcher::look(const Stage& stage, const PixelRect& 
   recorder.add(stage, {matrix, matrix, clip});
   DrawList items = recorder.finish();
   items.insert(items.begin(), {.bounds = window, .color = backgroundOf(stage)});
+  dropHidden(items);
   return items;
 }
 

@@ -68,6 +68,7 @@ protected:
 };
 
 TEST_P(Story, IsPlayedFromTheFirstMissionToBeyondTheLastDialogue) {
+  fmt::print("SOAK_SEED={}\n", firstSeed());
   restart();
   for (int mission = 1; mission <= MISSIONS; ++mission) {
     SCOPED_TRACE(mission);

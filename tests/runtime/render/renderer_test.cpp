@@ -170,6 +170,17 @@ TEST_F(Drawing, RepaintsOnlyAroundAChangeAndNothingWhenStill) {
     EXPECT_TRUE((rt::PixelRect{0, 0, 64, 48}.contains(area)));
   rest();
   EXPECT_THAT(renderer.render(stage), testing::IsEmpty());
+
+  // Behind a screen that covers it, the moving scenery costs nothing, and shows again once it is uncovered.
+  const auto cover = stage.add<rt::Bitmap>(rt::library().picture("bg_1_1"));
+  renderer.render(stage);
+  label->setX(20);
+  EXPECT_THAT(renderer.render(stage), testing::IsEmpty());
+  cover->setAlpha(0.5);
+  EXPECT_THAT(renderer.render(stage), testing::Not(testing::IsEmpty()));
+  cover->removeFromParent();
+  rest();
+  EXPECT_EQ(pixelsUnlikeAFreshDrawing(2), 0);
 }
 
 TEST_F(Drawing, ClipsAtTheFrameAndGivesAUtilityWindowAWhiteGround) {
