@@ -1,6 +1,7 @@
 #include "shell/console/test_harness.hpp"
 
 #include "runtime/display/shape.hpp"
+#include "runtime/display/sprite.hpp"
 #include "runtime/display/stage.hpp"
 #include "runtime/platform/application.hpp"
 #include "shell/console/simple_button.hpp"

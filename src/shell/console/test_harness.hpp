@@ -1,6 +1,5 @@
 #pragma once
 
-#include "runtime/display/sprite.hpp"
 #include "runtime/display/text_field.hpp"
 #include "shell/console/command.hpp"
 
