@@ -9,9 +9,13 @@
 
 namespace {
 
+/// The executable beside this test binary.
+std::filesystem::path program() {
+  return std::filesystem::read_symlink("/proc/self/exe").replace_filename("brinmoor");
+}
+
 TEST(CommandLine, BadInputGetsOneLineAndAFailingStatus) {
   const test::TempDir folder;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brinmoor";
   rt::writeFileAtomically(folder.path() / "broken.xml", "<application>");
   for (const auto& [arguments, complaint] :
        std::map<std::string, std::string>{{"--nonsense", "--nonsense"},
@@ -20,7 +24,7 @@ TEST(CommandLine, BadInputGetsOneLineAndAFailingStatus) {
                                           {"--descriptor broken.xml", "broken.xml"},
                                           {"--data-dir broken.xml", "data folder"}}) {
     const int status = std::system(
-        fmt::format("cd '{}' && '{}' {} 2> said", folder.path().string(), program.string(), arguments)
+        fmt::format("cd '{}' && '{}' {} 2> said", folder.path().string(), program().string(), arguments)
             .c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << arguments;
     EXPECT_THAT(rt::readFile(folder.path() / "said"),
@@ -30,13 +34,12 @@ TEST(CommandLine, BadInputGetsOneLineAndAFailingStatus) {
 
 TEST(CommandLine, AMissingDisplayOrPackageGetsOneLineAndAFailingStatus) {
   const test::TempDir folder;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brinmoor");
   const auto stray = folder.path() / "bin" / "brinmoor";
   create_directory(stray.parent_path());
-  copy_file(program, stray);
-  const std::string libraries = program.parent_path().parent_path() / "lib";
+  copy_file(program(), stray);
+  const std::string libraries = program().parent_path().parent_path() / "lib";
 
-  for (const auto& [file, complaint] : {std::pair{program, "no display"}, {stray, "package is missing"}}) {
+  for (const auto& [file, complaint] : {std::pair{program(), "no display"}, {stray, "package is missing"}}) {
     test::Process run({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
                        "LD_LIBRARY_PATH=" + libraries, file, "--data-dir", folder.path()},
                       folder.path() / "said");

@@ -45,7 +45,6 @@ EasyPushNotificationManager::EasyPushNotificationManager() {
   });
 }
 
-/// A report's level is JSON.
 void EasyPushNotificationManager::onReport(std::string_view code,
                                            std::function<void(const rt::Value&)> handler) {
   _push.on(*this, code, [handler = std::move(handler)](const std::string& level) {

@@ -15,6 +15,7 @@ private:
   friend struct rt::Factory;
   EasyPushNotificationManager();
 
+  /// A report's level is JSON, which the handler gets parsed; null when it is not.
   void onReport(std::string_view code, std::function<void(const rt::Value&)> handler);
 
   Sdk _push{"platform.push"};

@@ -29,39 +29,32 @@ void GameServicesManager::addProvider(rt::Ref<IGameServicesAPI> gameService) {
 }
 
 void GameServicesManager::openOverlay() {
-  for (const auto& service : _activeServices)
-    service->openOverlay();
+  toEach(&IGameServicesAPI::openOverlay);
 }
 
 void GameServicesManager::displayScoreboard(const std::string& scoreboardId) {
-  for (const auto& service : _activeServices)
-    service->displayScoreboard(scoreboardId);
+  toEach(&IGameServicesAPI::displayScoreboard, scoreboardId);
 }
 
 void GameServicesManager::hideScoreboard() {
-  for (const auto& service : _activeServices)
-    service->hideScoreboard();
+  toEach(&IGameServicesAPI::hideScoreboard);
 }
 
 void GameServicesManager::submitScore(const std::string& scoreboardId, double score,
                                       const std::string& extra) {
-  for (const auto& service : _activeServices)
-    service->submitScore(scoreboardId, score, extra);
+  toEach(&IGameServicesAPI::submitScore, scoreboardId, score, extra);
 }
 
 void GameServicesManager::displayAchievements() {
-  for (const auto& service : _activeServices)
-    service->displayAchievements();
+  toEach(&IGameServicesAPI::displayAchievements);
 }
 
 void GameServicesManager::grantAchievement(const std::string& achievementId) {
-  for (const auto& service : _activeServices)
-    service->grantAchievement(achievementId);
+  toEach(&IGameServicesAPI::grantAchievement, achievementId);
 }
 
 void GameServicesManager::receiveGameState(const std::string& gameState) {
-  for (const auto& service : _activeServices)
-    service->receiveGameState(gameState);
+  toEach(&IGameServicesAPI::receiveGameState, gameState);
 }
 
 bool GameServicesManager::hasAchievement(const std::string& achievementId) {

@@ -31,6 +31,12 @@ public:
 private:
   void setUp() override;
 
+  template <class... Parameters, class... Arguments>
+  void toEach(void (IGameServicesAPI::*call)(Parameters...), const Arguments&... arguments) const {
+    for (const auto& service : _activeServices)
+      ((*service).*call)(arguments...);
+  }
+
   std::vector<rt::Ref<IGameServicesAPI>> _activeServices;
 };
 

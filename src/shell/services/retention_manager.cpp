@@ -117,11 +117,9 @@ void RetentionManager::bindButtons(const rt::Sprite& container) {
     bindButtons(*first);
   for (const auto& child : children) {
     if (child->name() == "btn_signUp")
-      StageButtonAdapter(child,
-                         std::make_shared<InlineCommand>("userSignUp", &RetentionManager::signUp, this));
+      StageButtonAdapter(child, rt::make<InlineCommand>("userSignUp", bound(&RetentionManager::signUp)));
     else if (child->name() == "btn_noThanks")
-      StageButtonAdapter(child,
-                         std::make_shared<InlineCommand>("userNoThanks", &RetentionManager::decline, this));
+      StageButtonAdapter(child, rt::make<InlineCommand>("userNoThanks", bound(&RetentionManager::decline)));
   }
 }
 

@@ -1,11 +1,10 @@
 #include "shell/services/sharing_manager.hpp"
 
-#include "runtime/core/descriptor.hpp"
 #include "runtime/io/file.hpp"
-#include "runtime/io/url.hpp"
 #include "shell/services/tracking_manager.hpp"
 #include "shell/settings/al_settings.hpp"
 #include "shell/startup/debug_log.hpp"
+#include "shell/store/app_context.hpp"
 
 #include <fmt/format.h>
 
@@ -16,10 +15,10 @@ constexpr int JPEG_QUALITY = 70;
 
 /// Whichever store the build is for, a shared picture points to Google Play.
 std::string storePage() {
-  const std::string host = rt::descriptor().service("googlePlayStore");
-  return rt::joinUrl(host.empty() ? "https://play.google.com" : host,
-                     fmt::format("/store/apps/details?id=air.{}&referrer=utm_source%3DshareImage",
-                                 ALSettings::applicationId()));
+  return AppContext::webStoreAddress(
+      "googlePlayStore", "https://play.google.com",
+      fmt::format("/store/apps/details?id=air.{}&referrer=utm_source%3DshareImage",
+                  ALSettings::applicationId()));
 }
 
 } // namespace

@@ -42,23 +42,18 @@ constexpr auto CONTEXT_KEYS = std::to_array<ContextKey>({
     {"ios", IOS, "iOS Context Created"},
 });
 
-/// A web store's prefix, on the host that the descriptor names or else on its usual one.
-std::string webStore(std::string_view service, std::string_view usualHost, std::string_view path) {
-  const std::string host = rt::descriptor().service(service);
-  return rt::joinUrl(host.empty() ? usualHost : host, path);
-}
-
 std::string defaultDirectLinkOf(PlatformType store) {
   switch (store) {
   case AMAZON:
   case DESKTOP:
-    return webStore("amazonStore", "http://www.amazon.com", "/gp/mas/dl/android?p=");
+    return AppContext::webStoreAddress("amazonStore", "http://www.amazon.com", "/gp/mas/dl/android?p=");
   case GOOGLEPLAY:
-    return webStore("googlePlayStore", "https://play.google.com", "/store/apps/details?id=");
+    return AppContext::webStoreAddress("googlePlayStore", "https://play.google.com",
+                                       "/store/apps/details?id=");
   case OPERA:
-    return webStore("operaStore", "http://apps.opera.com", "/en_ua/?package=");
+    return AppContext::webStoreAddress("operaStore", "http://apps.opera.com", "/en_ua/?package=");
   case SYNAPSY:
-    return webStore("synapsyStore", "http://download.synapsy.example", "/zbqmobile/apk/");
+    return AppContext::webStoreAddress("synapsyStore", "http://download.synapsy.example", "/zbqmobile/apk/");
   case MEEP:
     return "meepstore://details?id=";
   case SAMSUNG:
@@ -106,6 +101,12 @@ AppContext::AppContext(PlatformType store)
     else
       textDebug("Error loading direct link XML.");
   });
+}
+
+std::string AppContext::webStoreAddress(std::string_view service, std::string_view usualHost,
+                                        std::string_view path) {
+  const std::string host = rt::descriptor().service(service);
+  return rt::joinUrl(host.empty() ? usualHost : host, path);
 }
 
 const AppPurchasePageLinks* AppContext::findDirectLink(std::string_view packageName) const {

@@ -29,6 +29,10 @@ public:
   const AppPurchasePageLinks* findDirectLink(std::string_view packageName) const;
   /// What tells a store that a visitor came from this application.
   static std::string referrerSuffix();
+  /// A path of a web store, on the host that the descriptor gives the service or else on the store's usual
+  /// one.
+  static std::string webStoreAddress(std::string_view service, std::string_view usualHost,
+                                     std::string_view path);
   /// Opens a link with this context's handler.
   void openLink(std::string_view link) const { urlHandler->handleURL(SimpleURL::parseString(link)); }
 

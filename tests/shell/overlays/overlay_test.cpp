@@ -19,7 +19,7 @@ using testing::HasSubstr;
 constexpr rt::Size PORTRAIT{600, 1024};
 
 /// The shell with the overlays of a setting, at the main menu.
-class OverlayShell : public test::HostedGame {
+class OverlayShell final : public test::HostedGame {
 public:
   explicit OverlayShell(const std::string& overlays, test::Setup setup = {},
                         const std::string& ownDefinition = "")
