@@ -5,6 +5,8 @@
 #include "runtime/display/stage.hpp"
 #include "runtime/platform/application.hpp"
 #include "shell/console/simple_button.hpp"
+#include "shell/host/app_controller.hpp"
+#include "shell/startup/qv_game_wrapper.hpp"
 
 namespace shell {
 namespace {
@@ -60,6 +62,13 @@ void TestHarness::log(const std::string& message, int level) {
     _txtConsole->setFormat(boldFormat(ERROR_COLOR), start, _txtConsole->text().size());
   if (_txtConsole->stage())
     _txtConsole->scrollToEnd();
+}
+
+void TestHarness::addTestPackage(rt::TextField& txtPackageName) {
+  log("Adding test package: " + txtPackageName.text());
+  if (const auto& controller = QVGameWrapper::instance().appController)
+    controller->gameWrapper().addFakePackageId(txtPackageName.text());
+  txtPackageName.setText("");
 }
 
 } // namespace shell

@@ -14,6 +14,8 @@ public:
   void createConsole(const std::vector<rt::Ref<ICommand>>& commands);
   /// Any level but 0 shows as an error.
   void log(const std::string& message, int level = 0);
+  /// Has games believe that the package named in the field is installed, and empties the field.
+  void addTestPackage(rt::TextField& txtPackageName);
   /// The window lasts as long as the application, so there is nothing to release.
   void dispose() const {}
 

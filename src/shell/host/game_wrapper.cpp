@@ -189,6 +189,12 @@ void GameWrapper::sendPlatformToGame(rt::Ref<AppContext> context) {
   notifyGame(protocol::SET_PLATFORM);
 }
 
+void GameWrapper::onProfileChanged() const {
+  if (_apiProxy)
+    _apiProxy->apiClass().set("playerName", PLAYER_NAME);
+  notifyGame(protocol::PROFILE_CHANGED);
+}
+
 void GameWrapper::onDSOReady() const {
   textDebug("GameWrapper::onDSOReady");
 }

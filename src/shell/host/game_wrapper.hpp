@@ -36,6 +36,7 @@ public:
   void notifyGame(std::string_view event) const;
   /// Takes the context as its own. Throws while no game is attached.
   void sendPlatformToGame(rt::Ref<AppContext> context);
+  void onProfileChanged() const;
   void onDSOReady() const;
   void onDSOFailed() const;
   /// Null while no game is attached.

@@ -39,4 +39,12 @@ bool InstalledPackages::has(const std::string& packageId) {
   return holds(ids, packageId) || holds(ids, "air." + packageId);
 }
 
+std::vector<std::string> InstalledPackages::labels() {
+  try {
+    return WrapperTools::getInstalledPackageLabels().value_or(std::vector<std::string>());
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 } // namespace shell

@@ -11,6 +11,8 @@ class InstalledPackages final {
 public:
   /// Also finds the package under the prefix "air.".
   bool has(const std::string& packageId);
+  /// The packages' display names, read afresh; none when that fails.
+  static std::vector<std::string> labels();
   void forget() { _installed.reset(); }
   /// Adds to the list that stands in where the device gives none.
   void addFake(std::string packageId) { _fallback.push_back(std::move(packageId)); }

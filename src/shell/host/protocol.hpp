@@ -41,6 +41,7 @@ inline constexpr std::string_view GAME_QUITTING = "qvwGameQuitting";
 inline constexpr std::string_view MORE_GAMES_SHOWING = "qvwMoreGamesShowing";
 inline constexpr std::string_view MORE_GAMES_DISMISSED = "qvwMoreGamesDismissed";
 inline constexpr std::string_view USER_PRESSED_BACK_BUTTON = "qvUserPressedBackButton";
+inline constexpr std::string_view PROFILE_CHANGED = "qvProfileChanged";
 inline constexpr std::string_view REWARD_VIDEO_COMPLETE = "rewardVideoComplete";
 inline constexpr std::string_view REWARD_VIDEO_FAIL = "rewardVideoFail";
 inline constexpr std::string_view REWARD_VIDEO_DISMISSED = "rewardVideoDismissed";
