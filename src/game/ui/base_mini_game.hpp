@@ -1,5 +1,3 @@
-/// The base of the memory game and the swap puzzle, which read their asset lists in a narrower way than
-/// screens do.
 #pragma once
 
 #include "game/ui/base_scene.hpp"
@@ -14,6 +12,9 @@ struct StarShares {
   int starsFor(double shareLeft) const;
 };
 
+/// The base of the memory game and the swap puzzle, which read their asset lists in a narrower way than
+/// screens do.
+///
 /// The list knows the types `g`, `sb_btn`, `p`, `bd` and `main_btn`, and hands others to `unknownType`. A
 /// part goes into the stage layer that `layer` names or else into the scene, and takes position and scale
 /// only. An asset whose art is missing builds nothing, except that a `main_btn` is left without a picture.
