@@ -2,6 +2,7 @@
 
 #include "game/flow/event_manager.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/flow/star_shares.hpp"
 #include "game/flow/time_manager.hpp"
 #include "game/hidden_object/ambience/pearl.hpp"
 #include "game/hidden_object/effects/bad_click.hpp"
@@ -17,17 +18,15 @@ namespace game {
 namespace {
 
 constexpr int ITEMS_TO_FIND = 12;
-/// The shares of the best possible score that earn two and three stars.
-constexpr double TWO_STARS = 0.45;
-constexpr double THREE_STARS = 0.74;
+/// Of the best possible score.
+constexpr StarShares STAR_SHARES{.two = 0.45, .three = 0.74};
 
 int starsEarned() {
   const Constants& game = globals();
   if (!game.isNormal())
     return Constants::MAX_STARS;
   const double best = game.GAME_TIME + game.NUMBER_HO_ITEMS * PlaceItemTimeBar::MOST_POINTS;
-  const double share = (game.TEMP_SCORE_POINTS + game.TIME_TO_POINTS) / best;
-  return share >= THREE_STARS ? 3 : share >= TWO_STARS ? 2 : 1;
+  return STAR_SHARES.starsFor((game.TEMP_SCORE_POINTS + game.TIME_TO_POINTS) / best);
 }
 
 } // namespace

@@ -1,16 +1,9 @@
 #pragma once
 
+#include "game/flow/star_shares.hpp"
 #include "game/ui/base_scene.hpp"
 
 namespace game {
-
-/// The shares of the time that must be left for two and for three stars.
-struct StarShares {
-  double two;
-  double three;
-
-  int starsFor(double shareLeft) const;
-};
 
 /// The base of the memory game and the swap puzzle, which read their asset lists in a narrower way than
 /// screens do.
