@@ -88,7 +88,7 @@ void PanelHo::disableHint() {
 void PanelHo::refreshTimeBar(int seconds) {
   dropTimeBar();
   _levelTimeBar = add<BaseTimeBar>(levelBarOptions(seconds));
-  _levelTimeBar->setPosition((Constants::SCENE_WIDTH - _levelTimeBar->width()) / 2, TIME_BAR_Y);
+  centreAcross(*_levelTimeBar, TIME_BAR_Y);
   _timerTextField = add<TimerTextField>(seconds);
   _timerTextField->setPosition(CLOCK_TEXT);
   _levelTimeBar->init();
