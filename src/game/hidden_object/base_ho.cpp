@@ -78,7 +78,6 @@ void BaseHO::isAdded() {
 
 rt::Ref<rt::DisplayObject> BaseHO::unknownType(const rt::Xml& asset) {
   const std::string type = asset.attribute("type");
-  const std::string art = asset.attribute("name");
   if (type == "prl")
     return containerFor(asset).add<Pearl>(positionOf(asset));
   if (type == "itmulti") {
@@ -86,26 +85,26 @@ rt::Ref<rt::DisplayObject> BaseHO::unknownType(const rt::Xml& asset) {
     return nullptr;
   }
   const bool hasPicture = type == "it" || type == "gem" || type == "trash" || type == "bdf";
-  if (!hasPicture || !rt::library().picture(art))
+  const auto picture = hasPicture ? rt::library().picture(asset.attribute("name")) : nullptr;
+  if (!picture)
     return nullptr;
   if (type == "it")
-    return buildItem(asset);
+    return buildItem(asset, picture);
   if (type == "gem")
-    return rt::make<GemItem>(rt::library().picture(art));
+    return rt::make<GemItem>(picture);
   if (type == "trash")
-    return rt::make<TrashItem>(rt::library().picture(art));
-  if (type == "bdf") {
-    const auto picture = add<rt::Bitmap>(rt::library().picture(art));
-    const rt::Point half{picture->width() / 2, picture->height() / 2};
-    applyPlacement(*picture, asset);
-    picture->setPosition(positionOf(asset) - half);
-  }
+    return rt::make<TrashItem>(picture);
+  // Centred by the picture's own size, whatever its scale.
+  const auto decoration = add<rt::Bitmap>(picture);
+  const rt::Point half{decoration->width() / 2, decoration->height() / 2};
+  applyPlacement(*decoration, asset);
+  decoration->setPosition(positionOf(asset) - half);
   return nullptr;
 }
 
-rt::Ref<BaseItem> BaseHO::buildItem(const rt::Xml& asset) {
+rt::Ref<BaseItem> BaseHO::buildItem(const rt::Xml& asset, rt::Ref<rt::Picture> picture) {
   std::string name = asset.attribute("name");
-  const auto item = rt::make<HoItem>(rt::library().picture(name));
+  const auto item = rt::make<HoItem>(std::move(picture));
   if (globals().HO_TYPE == HoType::WORDS || globals().HO_TYPE == HoType::ANAGRAM) {
     name = rt::replaceAll(name.substr(0, name.find("_item")), "_", " ");
     item->correctLangName = asset.attribute("item_name");
