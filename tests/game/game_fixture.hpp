@@ -11,7 +11,7 @@
 namespace test {
 
 /// The game, linked directly, under a stand-in host that records what it is asked.
-class GameApp : public TestApp {
+class GameApp final : public TestApp {
 public:
   /// A command or a direct call.
   struct HostCall {

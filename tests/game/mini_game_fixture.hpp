@@ -1,4 +1,3 @@
-/// Runs a mini-game under a stand-in for the story controller.
 #pragma once
 
 #include "game/flow/event_manager.hpp"
@@ -13,6 +12,7 @@
 
 namespace game {
 
+/// Runs a mini-game under a stand-in for the story controller.
 class MiniGameTest : public testing::Test {
 protected:
   /// The map point being played, which has a star so that no tutorial opens; and one that is given the

@@ -2,6 +2,7 @@
 
 #include "game/flow/event_manager.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/flow/star_shares.hpp"
 #include "game/flow/time_manager.hpp"
 #include "game/hidden_object/ambience/pearl.hpp"
 #include "game/hidden_object/effects/bad_click.hpp"
@@ -17,17 +18,15 @@ namespace game {
 namespace {
 
 constexpr int ITEMS_TO_FIND = 12;
-/// The shares of the best possible score that earn two and three stars.
-constexpr double TWO_STARS = 0.45;
-constexpr double THREE_STARS = 0.74;
+/// Of the best possible score.
+constexpr StarShares STAR_SHARES{.two = 0.45, .three = 0.74};
 
 int starsEarned() {
   const Constants& game = globals();
   if (!game.isNormal())
     return Constants::MAX_STARS;
   const double best = game.GAME_TIME + game.NUMBER_HO_ITEMS * PlaceItemTimeBar::MOST_POINTS;
-  const double share = (game.TEMP_SCORE_POINTS + game.TIME_TO_POINTS) / best;
-  return share >= THREE_STARS ? 3 : share >= TWO_STARS ? 2 : 1;
+  return STAR_SHARES.starsFor((game.TEMP_SCORE_POINTS + game.TIME_TO_POINTS) / best);
 }
 
 } // namespace
@@ -87,7 +86,6 @@ void BaseHO::isAdded() {
 
 rt::Ref<rt::DisplayObject> BaseHO::unknownType(const rt::Xml& asset) {
   const std::string type = asset.attribute("type");
-  const std::string art = asset.attribute("name");
   if (type == "prl")
     return containerFor(asset).add<Pearl>(positionOf(asset));
   if (type == "itmulti") {
@@ -95,26 +93,26 @@ rt::Ref<rt::DisplayObject> BaseHO::unknownType(const rt::Xml& asset) {
     return nullptr;
   }
   const bool hasPicture = type == "it" || type == "gem" || type == "trash" || type == "bdf";
-  if (!hasPicture || !rt::library().picture(art))
+  const auto picture = hasPicture ? rt::library().picture(asset.attribute("name")) : nullptr;
+  if (!picture)
     return nullptr;
   if (type == "it")
-    return buildItem(asset);
+    return buildItem(asset, picture);
   if (type == "gem")
-    return rt::make<GemItem>(rt::library().picture(art));
+    return rt::make<GemItem>(picture);
   if (type == "trash")
-    return rt::make<TrashItem>(rt::library().picture(art));
-  if (type == "bdf") {
-    const auto picture = add<rt::Bitmap>(rt::library().picture(art));
-    const rt::Point half{picture->width() / 2, picture->height() / 2};
-    applyPlacement(*picture, asset);
-    picture->setPosition(positionOf(asset) - half);
-  }
+    return rt::make<TrashItem>(picture);
+  // Centred by the picture's own size, whatever its scale.
+  const auto decoration = add<rt::Bitmap>(picture);
+  const rt::Point half{decoration->width() / 2, decoration->height() / 2};
+  applyPlacement(*decoration, asset);
+  decoration->setPosition(positionOf(asset) - half);
   return nullptr;
 }
 
-rt::Ref<BaseItem> BaseHO::buildItem(const rt::Xml& asset) {
+rt::Ref<BaseItem> BaseHO::buildItem(const rt::Xml& asset, rt::Ref<rt::Picture> picture) {
   std::string name = asset.attribute("name");
-  const auto item = rt::make<HoItem>(rt::library().picture(name));
+  const auto item = rt::make<HoItem>(std::move(picture));
   if (globals().HO_TYPE == HoType::WORDS || globals().HO_TYPE == HoType::ANAGRAM) {
     name = rt::replaceAll(name.substr(0, name.find("_item")), "_", " ");
     item->correctLangName = asset.attribute("item_name");

@@ -31,7 +31,7 @@ protected:
 
 private:
   rt::Ref<rt::DisplayObject> unknownType(const rt::Xml& asset) override;
-  rt::Ref<BaseItem> buildItem(const rt::Xml& asset);
+  rt::Ref<BaseItem> buildItem(const rt::Xml& asset, rt::Ref<rt::Picture> picture);
   void enlist(const rt::Ref<BaseItem>& item, const rt::Xml& asset);
 
   void generateRandomItem() override;

@@ -126,7 +126,7 @@ void MapaQuest::addStarBar() {
                                                        .background = "mapaProgressBackground",
                                                        .progressBarGraph = "mapaProgressProgress",
                                                        .start = BAR_STARS});
-  _progressBar->setPosition((Constants::SCENE_WIDTH - _progressBar->width()) / 2, BAR_Y);
+  centreAcross(*_progressBar, BAR_Y);
   addChild(rt::ref(&part("onMenu")));
   addChild(rt::ref(&part(NEXT_BUTTON)));
   _currentStars = add<Marker>("currentStars", EARNED_MARKER_Y);
@@ -136,7 +136,7 @@ void MapaQuest::addStarBar() {
 void MapaQuest::addTitle() {
   const auto title =
       add<Text>(fmt::format("Mission: {}", gameInfo().currentMission + 1), lettering(TITLE_SIZE));
-  title->setPosition((Constants::SCENE_WIDTH - title->width()) / 2, TITLE_Y);
+  centreAcross(*title, TITLE_Y);
 }
 
 void MapaQuest::showTotalStars() {

@@ -6,12 +6,6 @@
 
 namespace game {
 
-int StarShares::starsFor(double shareLeft) const {
-  if (shareLeft >= three)
-    return 3;
-  return shareLeft >= two ? 2 : 1;
-}
-
 void BaseMiniGame::alphaTween(rt::Borrowed<rt::DisplayObject> object, double alpha, double hideTime,
                               double delay, bool autoRemove) {
   rt::Tween& fade = tween(*object, hideTime).alpha(alpha).delay(delay).overwrite(rt::Overwrite::None);

@@ -1,19 +1,13 @@
-/// The base of the memory game and the swap puzzle, which read their asset lists in a narrower way than
-/// screens do.
 #pragma once
 
+#include "game/flow/star_shares.hpp"
 #include "game/ui/base_scene.hpp"
 
 namespace game {
 
-/// The shares of the time that must be left for two and for three stars.
-struct StarShares {
-  double two;
-  double three;
-
-  int starsFor(double shareLeft) const;
-};
-
+/// The base of the memory game and the swap puzzle, which read their asset lists in a narrower way than
+/// screens do.
+///
 /// The list knows the types `g`, `sb_btn`, `p`, `bd` and `main_btn`, and hands others to `unknownType`. A
 /// part goes into the stage layer that `layer` names or else into the scene, and takes position and scale
 /// only. An asset whose art is missing builds nothing, except that a `main_btn` is left without a picture.

@@ -1,5 +1,6 @@
 #include "game/ui/layout.hpp"
 
+#include "game/flow/constants.hpp"
 #include "runtime/io/file.hpp"
 
 #include <fmt/format.h>
@@ -24,6 +25,10 @@ rt::Point positionOf(const rt::Xml& element) {
 
 bool flagOf(const rt::Xml& element, std::string_view attribute, bool whenAbsent) {
   return element.has(attribute) ? element.integer(attribute) != 0 : whenAbsent;
+}
+
+void centreAcross(rt::DisplayObject& object, double y) {
+  object.setPosition((Constants::SCENE_WIDTH - object.width()) / 2, y);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "runtime/core/geometry.hpp"
 #include "runtime/core/xml.hpp"
+#include "runtime/display/display_object.hpp"
 
 namespace game {
 
@@ -15,5 +16,8 @@ rt::Point positionOf(const rt::Xml& element);
 
 /// An attribute that is true when it reads as a whole number other than 0.
 bool flagOf(const rt::Xml& element, std::string_view attribute, bool whenAbsent);
+
+/// Places an object at a height, with its middle on the middle of the play area.
+void centreAcross(rt::DisplayObject& object, double y);
 
 } // namespace game

@@ -18,6 +18,7 @@ constexpr const char* ALDINE_BOLD = "_AldineBt";
 
 } // namespace face
 
+/// How a `Text` looks.
 struct TextStyle {
   /// From the attributes `font`, `size`, `width`, `color` and `align` of a layout's element.
   static TextStyle fromLayout(const rt::Xml& element);
@@ -34,7 +35,7 @@ struct TextStyle {
 };
 
 /// A text that sizes itself, keeping its horizontal centre where it is when the text changes.
-class Text : public rt::TextField {
+class Text final : public rt::TextField {
 public:
   Text(std::string_view text, const TextStyle& style);
 

@@ -4,10 +4,8 @@
 #include "runtime/loading/art_library.hpp"
 #include "runtime/tween/tween.hpp"
 
-namespace test {
+namespace game {
 namespace {
-
-using namespace game;
 
 class Ambience : public HiddenObjectTest {
 protected:
@@ -99,4 +97,4 @@ TEST_F(Ambience, EveryOpenSceneHasItsFishAndBubblesAndTheEyesBlink) {
 }
 
 } // namespace
-} // namespace test
+} // namespace game

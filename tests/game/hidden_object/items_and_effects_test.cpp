@@ -4,10 +4,9 @@
 #include "game/hidden_object/items/ho_item.hpp"
 #include "game/hidden_object/scene_fixture.hpp"
 
-namespace test {
+namespace game {
 namespace {
 
-using namespace game;
 using testing::SizeIs;
 
 using OtherItems = HiddenObjectTest;
@@ -114,4 +113,4 @@ TEST_F(Effects, TheSquareBurstEndsOnceAndTheSinglePictureBurstOnEveryStep) {
 }
 
 } // namespace
-} // namespace test
+} // namespace game

@@ -6,10 +6,9 @@
 
 #include <set>
 
-namespace test {
+namespace game {
 namespace {
 
-using namespace game;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -66,7 +65,7 @@ TEST_F(HiddenObjectRules, AFindBurstsAtOnceAndCountsASecondLater) {
 TEST_F(HiddenObjectRules, SparklesAndFloatingTextsLetTapsThroughToTheItemsBelow) {
   open(HoType::IMAGES);
   const auto items = clickable();
-  const auto putUnder = [](game::BaseItem& item, const rt::DisplayObject& cover) {
+  const auto putUnder = [](BaseItem& item, const rt::DisplayObject& cover) {
     const rt::Point middle = item.children().front()->stageBounds().center() - item.localToStage({0, 0});
     item.setPosition(item.parent()->stageToLocal(cover.stageBounds().center() - middle));
   };
@@ -278,4 +277,4 @@ TEST_F(HiddenObjectRules, ASceneTornDownInTheThickOfPlayLeavesNothingRunning) {
 }
 
 } // namespace
-} // namespace test
+} // namespace game

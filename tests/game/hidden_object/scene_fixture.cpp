@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
-namespace test {
+namespace game {
 namespace {
 
-class CustomScene final : public game::BaseHO {
+class CustomScene final : public BaseHO {
 public:
   explicit CustomScene(const std::string& assets) : _layout(rt::Xml::parse("<data>" + assets + "</data>")) {}
 
@@ -22,10 +22,10 @@ private:
 
 HiddenObjectTest::HiddenObjectTest() {
   app.startEmpty();
-  game::gameInfo().currentMission = 1;
-  game::globals().DIFFICULT_LEVEL = game::DifficultLevel::NORMAL;
-  app.stage().listen(game::bus(), game::CustomEvents::SCENE_FINISHED, [this] { ++finishes; });
-  app.stage().listen(game::bus(), game::CustomEvents::TIME_END, [this] { ++timeEnds; });
+  gameInfo().currentMission = 1;
+  globals().DIFFICULT_LEVEL = DifficultLevel::NORMAL;
+  app.stage().listen(bus(), CustomEvents::SCENE_FINISHED, [this] { ++finishes; });
+  app.stage().listen(bus(), CustomEvents::TIME_END, [this] { ++timeEnds; });
 }
 
 std::string HiddenObjectTest::twelveItems(std::string_view attributes) {
@@ -44,21 +44,21 @@ std::string HiddenObjectTest::twelveItems(std::string_view attributes) {
   return assets;
 }
 
-void HiddenObjectTest::open(game::HoType hoType, const std::string& assets) {
-  game::globals().HO_TYPE = hoType;
-  game::globals().NUMBER_HO_ITEMS = 6;
-  game::globals().TEMP_SCORE_POINTS = 0;
+void HiddenObjectTest::open(HoType hoType, const std::string& assets) {
+  globals().HO_TYPE = hoType;
+  globals().NUMBER_HO_ITEMS = 6;
+  globals().TEMP_SCORE_POINTS = 0;
   scene = app.show<CustomScene>(assets);
 }
 
-std::vector<rt::Ref<game::BaseItem>> HiddenObjectTest::clickable() const {
+std::vector<rt::Ref<BaseItem>> HiddenObjectTest::clickable() const {
   auto items = scene->itemArr();
   std::erase_if(items, [](const auto& item) { return item->taken() || !item->mouseEnabled(); });
-  std::ranges::sort(items, {}, &game::BaseItem::index);
+  std::ranges::sort(items, {}, &BaseItem::index);
   return items;
 }
 
-void HiddenObjectTest::tapItem(const game::BaseItem& item) {
+void HiddenObjectTest::tapItem(const BaseItem& item) {
   app.tap(*item.children().front());
 }
 
@@ -69,4 +69,4 @@ void HiddenObjectTest::find(int count) {
   }
 }
 
-} // namespace test
+} // namespace game

@@ -2,10 +2,8 @@
 #include "game/hidden_object/scene_fixture.hpp"
 #include "runtime/tween/tween.hpp"
 
-namespace test {
+namespace game {
 namespace {
-
-using namespace game;
 
 class ZoomAndHint : public HiddenObjectTest {
 protected:
@@ -209,4 +207,4 @@ TEST_F(ZoomAndHint, TheHintButtonRechargesOnlyWhileThereArePearls) {
 }
 
 } // namespace
-} // namespace test
+} // namespace game

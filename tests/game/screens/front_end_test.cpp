@@ -5,6 +5,7 @@
 #include "runtime/display/clip.hpp"
 #include "runtime/display/pointer.hpp"
 
+namespace game {
 namespace {
 
 using testing::ElementsAre;
@@ -28,7 +29,7 @@ TEST(FrontEnd, SplashBlocksTheMenuForSixSeconds) {
 TEST(FrontEnd, ThePlanesSwayAndTheBubblesRise) {
   test::GameApp app;
   app.startEmpty();
-  const auto menu = app.show<game::Menu>();
+  const auto menu = app.show<Menu>();
   const auto& planes = menu->plansArr();
   app.wait(4);
   EXPECT_NEAR(planes[2]->x(), -51.2, 0.01);
@@ -65,14 +66,14 @@ TEST(FrontEnd, TheMenusButtonsReachTheCreditsAndTheHost) {
   app.tapOn({.text = "PLAY"});
   app.tapOn({.text = "Normal mode"});
   EXPECT_THAT(app.reportedStates(), ElementsAre("main_menu", "level_select", "level_select"));
-  EXPECT_TRUE(game::globals().isNormal());
+  EXPECT_TRUE(globals().isNormal());
   EXPECT_FALSE(app.shows({.className = "GameModeScreen"}));
 }
 
 TEST(FrontEnd, AnUnknownControllerLeavesTheCurrentOneInPlace) {
   test::GameApp app;
   app.start();
-  game::ControllerManager::changeTo("ArcadeModeController");
+  ControllerManager::changeTo("ArcadeModeController");
   EXPECT_THAT(app.takeOutbox().errors, ElementsAre(testing::HasSubstr("ArcadeModeController")));
   EXPECT_TRUE(app.shows({.className = "Menu"}));
 }
@@ -80,17 +81,17 @@ TEST(FrontEnd, AnUnknownControllerLeavesTheCurrentOneInPlace) {
 TEST(FrontEnd, AnAwaitedIntroLeadsToTheChoiceOfAMode) {
   test::GameApp app;
   app.start();
-  game::bus().post(game::CustomEvents::MOVIE_ANIMATION_STOP);
+  bus().post(CustomEvents::MOVIE_ANIMATION_STOP);
   EXPECT_FALSE(app.shows({.className = "GameModeScreen"}));
-  dynamic_cast<game::GuiController&>(game::BaseController::instance()).awaitIntro();
-  game::bus().post(game::CustomEvents::MOVIE_ANIMATION_STOP);
+  dynamic_cast<GuiController&>(BaseController::instance()).awaitIntro();
+  bus().post(CustomEvents::MOVIE_ANIMATION_STOP);
   EXPECT_TRUE(app.shows({.className = "GameModeScreen"}));
 }
 
 TEST(FrontEnd, EndingTheGameStartsAfreshUnderOneController) {
   test::GameApp app;
   app.startStory(test::missionRecord(16));
-  app.run([] { game::BaseController::instance().endGame(); });
+  app.run([] { BaseController::instance().endGame(); });
   EXPECT_FALSE(app.shows({.className = "MapaQuest"}));
   EXPECT_TRUE(app.shows({.className = "Splash"}));
   app.postTap("CasualMode");
@@ -98,3 +99,4 @@ TEST(FrontEnd, EndingTheGameStartsAfreshUnderOneController) {
 }
 
 } // namespace
+} // namespace game

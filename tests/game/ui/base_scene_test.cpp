@@ -2,7 +2,6 @@
 
 #include "game/flow/event_manager.hpp"
 #include "game/game_fixture.hpp"
-#include "game/ui/switch_button.hpp"
 #include "runtime/io/file.hpp"
 #include "runtime/loading/art_library.hpp"
 

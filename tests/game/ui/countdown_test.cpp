@@ -1,4 +1,3 @@
-#include "game/flow/event_manager.hpp"
 #include "game/flow/time_manager.hpp"
 #include "game/game_fixture.hpp"
 #include "game/screens/tutorials.hpp"

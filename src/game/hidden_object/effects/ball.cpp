@@ -14,7 +14,7 @@ constexpr double PATH_DEGREES = 720;
 
 } // namespace
 
-Ball::Ball(rt::Point center, double radius, int /*num*/) : _center(center), _radius(radius) {
+Ball::Ball(rt::Point centre, double radius, int /*num*/) : _centre(centre), _radius(radius) {
   setInteractive(false);
   listenOnce(this, rt::Event::ADDED_TO_STAGE,
              [this] { _sparkling = every(SPARKLE_INTERVAL, &Ball::addSparkle); });
@@ -29,10 +29,10 @@ void Ball::addSparkle() {
   const auto sparkle = addChild(rt::library().clip("blik"));
   sparkle->play();
   sparkle->setScale(SPARKLE_SCALE);
-  sparkle->setPosition(_center + rt::Point{_radius, 0});
+  sparkle->setPosition(_centre + rt::Point{_radius, 0});
   const double blue = Constants::getRandom(0, 255);
   sparkle->setColorTransform({.redOffset = 255, .greenOffset = 255, .blueOffset = blue});
-  tween(sparkle, PATH_SECONDS).circle(_center, _radius, 0, PATH_DEGREES).then([this, sparkle] {
+  tween(sparkle, PATH_SECONDS).circle(_centre, _radius, 0, PATH_DEGREES).then([this, sparkle] {
     sparkle->destroy();
     leaveWhenEmpty();
   });

@@ -8,7 +8,7 @@ namespace game {
 class Ball final : public rt::Sprite {
 public:
   /// There is one stream, whatever `num` says.
-  Ball(rt::Point center, double radius, int num = 1);
+  Ball(rt::Point centre, double radius, int num = 1);
 
   /// Adds no more sparkles; those under way finish their paths, and then the ring leaves the display.
   void destroy() override;
@@ -17,7 +17,7 @@ private:
   void addSparkle();
   void leaveWhenEmpty();
 
-  rt::Point _center;
+  rt::Point _centre;
   double _radius;
   rt::Task _sparkling;
 };

@@ -17,10 +17,6 @@ constexpr double LATER_ROWS_X = 327;
 constexpr double SINGLE_ROW_Y = 361;
 constexpr rt::Point PLACE_PITCH{157, 108};
 
-void centre(rt::DisplayObject& object, double y) {
-  object.setPosition((Constants::SCENE_WIDTH - object.width()) / 2, y);
-}
-
 } // namespace
 
 void MemoScreenTimeBar::onTick() {
@@ -33,10 +29,11 @@ void MemoScreen::setUp() {
   createScene(loadLayout("memorise"));
   addPlaces(globals().NUMBER_HO_ITEMS);
   _timeBar = add<MemoScreenTimeBar>(levelBarOptions(SECONDS));
-  centre(*_timeBar, BAR_Y);
+  centreAcross(*_timeBar, BAR_Y);
   _timeBar->init();
-  centre(*add<Text>("Remember visible items", TextStyle{.font = face::CALL, .size = 60, .color = 0x750000}),
-         TITLE_Y);
+  const auto title =
+      add<Text>("Remember visible items", TextStyle{.font = face::CALL, .size = 60, .color = 0x750000});
+  centreAcross(*title, TITLE_Y);
 
   listen(bus(), CustomEvents::MEMO_SCREEN_TIME_END, &MemoScreen::destroy);
   listen(bus(), CustomEvents::BUTTON_CLICKED, [this](const CustomEvents& event) {
