@@ -83,6 +83,18 @@ void HoItem::ghostItemShow(rt::Ref<rt::DisplayObject> shadow) {
   });
 }
 
+void HoItem::replacePhoto(rt::DisplayObject& photo) {
+  if (const auto place = parent() ? parent()->childIndex(photo) : std::nullopt) {
+    parent()->addChildAt(rt::ref(this), *place);
+    photo.removeFromParent();
+  }
+}
+
+void HoItem::endTake(rt::DisplayObject& burst) {
+  burst.removeFromParent();
+  dispatch(CustomEvents(CustomEvents::ITEM_TAKEN, this));
+}
+
 void HoItem::onItemClick() {
   if (!active() || isHide())
     return;

@@ -21,6 +21,11 @@ public:
   /// Fades out and in again for ever, together with its shadow if it has one.
   void ghostItemShow(rt::Ref<rt::DisplayObject> shadow = nullptr);
 
+  /// Takes the place of a sibling in the stacking order, and removes that sibling.
+  void replacePhoto(rt::DisplayObject& photo);
+  /// Ends a take whose burst plays outside the item.
+  void endTake(rt::DisplayObject& burst);
+
   /// The name that word panels show.
   std::string correctLangName;
 

@@ -15,6 +15,7 @@ constexpr double SLOT_PITCH = 180;
 constexpr double TIME_BAR_Y = 490;
 constexpr rt::Point CLOCK_TEXT{465, TIME_BAR_Y};
 constexpr rt::Point FRENZY_PLACE{512, 550};
+constexpr double PLACE_WIDTH = 196;
 
 constexpr int FRENZY_POINTS = 5;
 constexpr int MEMORY_POINTS = 9;
@@ -106,6 +107,15 @@ void PanelHo::updateMultiItemText(int place, std::string_view text) {
 
 rt::Point PanelHo::placePos(int place) const {
   return _placesArr.at(place)->position();
+}
+
+void PanelHo::invertPlaces() {
+  for (const auto& place : _placesArr)
+    place->setColorTransform({-1, -1, -1, 255, 255, 255});
+}
+
+void PanelHo::centreInPlace(rt::DisplayObject& entry) {
+  entry.setX((PLACE_WIDTH - entry.width()) / 2);
 }
 
 /// The boxes of the texts reach over the hint button, so they go into a layer that takes no input.

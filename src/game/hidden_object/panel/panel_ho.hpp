@@ -52,6 +52,8 @@ public:
   /// The frenzy counter is the only place. These throw for any other, and on a panel without it.
   void updateMultiItemText(int place, std::string_view text);
   rt::Point placePos(int place) const;
+  void invertPlaces();
+  static void centreInPlace(rt::DisplayObject& entry);
 
 private:
   void setUp() override;
