@@ -82,7 +82,8 @@ FileSet Bundle::assemble(const Cache& cache) const {
 Recipe Bundle::zip(const Cache& cache, const fs::path& rules) const {
   const FileSet files = assemble(cache);
   Members members(files.begin(), files.end());
-  std::ranges::stable_sort(members, {}, [&](const auto& member) { return std::ranges::find(_fileOrder, member.first); });
+  std::ranges::stable_sort(members, {},
+                           [&](const auto& member) { return std::ranges::find(_fileOrder, member.first); });
   return zipArchive(members, rules);
 }
 
