@@ -3,6 +3,7 @@
 #include "runtime/core/error.hpp"
 #include "runtime/io/disk.hpp"
 
+#include <deque>
 #include <fmt/format.h>
 #include <map>
 #include <pango/pangocairo.h>
@@ -33,23 +34,38 @@ FontFile describe(const FcPattern* pattern, std::string alias) {
           integerOf(pattern, FC_SLANT) != FC_SLANT_ROMAN};
 }
 
-class FontShelf {
-public:
-  FontShelf() {
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(_map.get()), _config.get());
-    _context.reset(pango_font_map_create_context(_map.get()));
-    pango_context_set_language(_context.get(), pango_language_from_string("en"));
-    pango_context_set_round_glyph_positions(_context.get(), false);
+using ConfigPtr = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
+
+/// One set of faces, and what Pango lays text out with over it.
+struct Generation {
+  explicit Generation(ConfigPtr faces) : config(std::move(faces)) {
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), config.get());
+    context.reset(pango_font_map_create_context(map.get()));
+    pango_context_set_language(context.get(), pango_language_from_string("en"));
+    pango_context_set_round_glyph_positions(context.get(), false);
 
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(_context.get(), options);
+    pango_cairo_context_set_font_options(context.get(), options);
     cairo_font_options_destroy(options);
   }
 
+  ConfigPtr config;
+  GObjectPtr<PangoFontMap> map{pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)};
+  GObjectPtr<PangoContext> context;
+};
+
+/// Pango sorts fonts on a thread of its own, which touches the font map's tables when it finishes, even
+/// after the layout that asked has gone. Telling a map that its fonts have changed rebuilds those tables,
+/// and a thread that finished just then crashed the process. So a map is never changed: each new file
+/// makes a new generation with all the faces so far, and layouts made before keep theirs.
+class FontShelf {
+public:
+  FontShelf() { _generations.emplace_back(ConfigPtr(FcConfigCreate(), FcConfigDestroy)); }
+
   GObjectPtr<PangoLayout> createLayout() const {
-    return GObjectPtr<PangoLayout>(pango_layout_new(_context.get()));
+    return GObjectPtr<PangoLayout>(pango_layout_new(_generations.back().context.get()));
   }
 
   const FontFile& open(const std::string& path) {
@@ -73,23 +89,23 @@ public:
 
 private:
   FontFile read(const std::string& path) {
-    const int index = fontCount();
-    if (!std::filesystem::is_regular_file(path) || !FcConfigAppFontAddFile(_config.get(), fcText(path)) ||
-        fontCount() == index)
+    ConfigPtr config(FcConfigCreate(), FcConfigDestroy);
+    FcFontSet* fonts = nullptr;
+    if (std::filesystem::is_regular_file(path) && FcConfigAppFontAddFile(config.get(), fcText(path)))
+      fonts = FcConfigGetFonts(config.get(), FcSetApplication);
+    if (!fonts || fonts->nfont == 0)
       throw Error("The file is no font.");
 
-    FcPattern* pattern = FcConfigGetFonts(_config.get(), FcSetApplication)->fonts[index];
-    FontFile file = describe(pattern, fmt::format("file{}face", index));
+    FcPattern* pattern = fonts->fonts[0];
+    FontFile file = describe(pattern, fmt::format("file{}face", _files.size()));
     FcPatternDel(pattern, FC_FAMILY);
     FcPatternAddString(pattern, FC_FAMILY, fcText(file.alias));
-    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(_map.get()));
+    if (const FcFontSet* earlier = FcConfigGetFonts(_generations.back().config.get(), FcSetApplication))
+      for (int i = 0; i < earlier->nfont; ++i)
+        FcFontSetAdd(fonts, FcPatternDuplicate(earlier->fonts[i]));
+    _generations.emplace_back(std::move(config));
     file.capHeight = measureCapHeight(file.alias);
     return file;
-  }
-
-  int fontCount() const {
-    const FcFontSet* fonts = FcConfigGetFonts(_config.get(), FcSetApplication);
-    return fonts ? fonts->nfont : 0;
   }
 
   double measureCapHeight(const std::string& alias) const {
@@ -106,9 +122,8 @@ private:
     return ink.height > 0 ? 1.0 * ink.height / MEASURING_SIZE : USUAL_CAP_HEIGHT;
   }
 
-  std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> _config{FcConfigCreate(), FcConfigDestroy};
-  GObjectPtr<PangoFontMap> _map{pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)};
-  GObjectPtr<PangoContext> _context;
+  /// Each holds the faces of all before it. The old ones stay, for the layouts and threads that use them.
+  std::deque<Generation> _generations;
   std::map<std::string, FontFile> _files;
   std::map<Bytes, const FontFile*> _memoryFiles;
 };

@@ -110,6 +110,25 @@ TEST_F(Text, AnUnknownFaceIsReportedOnceAndARegisteredOneIsUsed) {
   EXPECT_THROW(rt::registerFont("no font"), rt::Error);
 }
 
+TEST_F(Text, EachRegisteredFaceStaysUsableAfterLaterOnes) {
+  const auto fontFile = [](const std::string& name) {
+    return rt::File(rt::Folder::Package, "fonts/" + name).read();
+  };
+  const TextFormat typewriter{.font = rt::registerFont(fontFile("texgyrecursor-regular.otf")), .size = 20};
+  const auto earlier = rt::make<TextField>("iiiii", typewriter);
+  const TextFormat sans{.font = rt::registerFont(fontFile("texgyreheros-regular.otf")), .size = 20};
+  rt::registerFont(fontFile("texgyrepagella-italic.otf"));
+
+  EXPECT_NEAR(earlier->textWidth(), 5 * 12, 0.01);
+  earlier->appendText("iiiii");
+  EXPECT_NEAR(earlier->textWidth(), 10 * 12, 0.01);
+  const double narrow = widthOf("iiiii", sans);
+  EXPECT_LT(narrow, 5 * 6);
+  earlier->setFormat(sans, 5, 10);
+  EXPECT_NEAR(earlier->textWidth(), 5 * 12 + narrow, 0.5);
+  EXPECT_THAT(app.outbox().errors, testing::IsEmpty());
+}
+
 TEST_F(Text, BrokenTextAndAbsurdFormatsAreHarmless) {
   const std::string broken("a\xFF\xC3 \0é\xE2\x82\r\n\x80", 12);
   const auto entry = focusedEntry(broken);
