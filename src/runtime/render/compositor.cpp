@@ -43,7 +43,7 @@ void paint(cairo_t* context, const Stroke& stroke) {
     setSourceColor(context, item.color);
   else if (stroke.toImage.inverse())
     setSourceSurface(context, item.image->pixels(), stroke.toImage,
-                     isUpright(item.placement) ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
+                     isUpright(item.placement) ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE, item.smoothed);
   else
     return;
 

@@ -45,6 +45,8 @@ struct DrawItem {
   Ref<const Image> image;
   /// From the image, taken as a square of side 1, to the target's pixels.
   Matrix placement;
+  /// Whether the image is smoothed where it is scaled, or shows its pixels as they are.
+  bool smoothed = true;
 
   friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };

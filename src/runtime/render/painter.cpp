@@ -63,8 +63,8 @@ void setSourceColor(cairo_t* context, Color color, double alpha) {
   cairo_set_source_rgba(context, channel(color, 16), channel(color, 8), channel(color, 0), alpha);
 }
 
-void setSourceSurface(cairo_t* context, const Surface& source, const Matrix& toSource,
-                      cairo_extend_t extend) {
+void setSourceSurface(cairo_t* context, const Surface& source, const Matrix& toSource, cairo_extend_t extend,
+                      bool smoothed) {
   cairo_surface_t* surface = wrap(source);
   cairo_set_source_surface(context, surface, 0, 0);
   cairo_surface_destroy(surface);
@@ -72,7 +72,7 @@ void setSourceSurface(cairo_t* context, const Surface& source, const Matrix& toS
   cairo_pattern_t* pattern = cairo_get_source(context);
   const cairo_matrix_t matrix = toCairo(toSource);
   cairo_pattern_set_matrix(pattern, &matrix);
-  cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_filter(pattern, smoothed ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
   cairo_pattern_set_extend(pattern, extend);
 }
 

@@ -25,8 +25,10 @@ private:
 cairo_matrix_t toCairo(const Matrix& matrix);
 void addRectangle(cairo_t* context, const Rect& rect);
 void setSourceColor(cairo_t* context, Color color, double alpha = 1);
-/// Paints with a surface from here on, smoothed; `toSource` leads from the context's space to its pixels.
-void setSourceSurface(cairo_t* context, const Surface& source, const Matrix& toSource, cairo_extend_t extend);
+/// Paints with a surface from here on, smoothed unless asked not to be; `toSource` leads from the context's
+/// space to its pixels.
+void setSourceSurface(cairo_t* context, const Surface& source, const Matrix& toSource, cairo_extend_t extend,
+                      bool smoothed = true);
 void paintFigure(cairo_t* context, const Figure& figure);
 
 } // namespace rt

@@ -109,6 +109,7 @@ void Recorder::drawPicture(const Picture& picture) {
   addImage(nextKey(), nullptr, placement, _state);
   if (_items.size() == index)
     return;
+  _items[index].smoothed = _state.smoothPictures;
   _items[index].image = picture.data().imageIfReady();
   if (!_items[index].image)
     _waiting.emplace_back(index, picture.data().shared_from_this());

@@ -18,6 +18,8 @@ struct DrawState {
   bool inGroup = false;
   /// Within a mask, of which only the outline counts.
   bool inMask = false;
+  /// Pictures are smoothed only at the stage's higher qualities.
+  bool smoothPictures = true;
 
   /// The target's pixels to one of the stage.
   double scale() const { return std::sqrt(std::abs(view.a * view.d)); }

@@ -35,7 +35,9 @@ std::optional<DrawList> StageWatcher::look(const Stage& stage, const PixelRect& 
 
   _rasters.beginFrame();
   Recorder recorder(_rasters, window);
-  recorder.add(stage, {matrix, matrix, clip});
+  recorder.add(
+      stage,
+      {.matrix = matrix, .view = matrix, .clip = clip, .smoothPictures = stage.quality() >= Quality::High});
   DrawList items = recorder.finish();
   items.insert(items.begin(), {.bounds = window, .color = backgroundOf(stage)});
   dropHidden(items);

@@ -261,6 +261,19 @@ TEST_F(Drawing, ShrunkenPicturesAreSmooth) {
     ASSERT_TRUE(shows({{x, 10, 0x808080}}));
 }
 
+TEST_F(Drawing, PicturesAreSmoothedOnlyAtTheHigherQualities) {
+  stage.add<Shape>(Rect{1, 0, 1, 1}, WHITE);
+  stage.add<rt::Bitmap>(takePicture({0, 0, 2, 1}))->setScale(40);
+  for (const auto quality : {rt::Quality::Low, rt::Quality::Medium}) {
+    stage.setQuality(quality);
+    EXPECT_TRUE(shows({{39, 20, BLACK}, {40, 20, WHITE}}));
+  }
+  for (const auto quality : {rt::Quality::High, rt::Quality::Best}) {
+    stage.setQuality(quality);
+    EXPECT_TRUE(shows({{39, 20, 0x7C7C7C}, {40, 20, 0x838383}}, 4));
+  }
+}
+
 TEST_F(Drawing, PicturesGlideByFractionsOfAPixelAndTilesMeetWithoutASeam) {
   stage.add<Shape>(Rect{10, 0, 20, 20}, WHITE);
   const auto picture = takePicture({0, 0, 30, 20});

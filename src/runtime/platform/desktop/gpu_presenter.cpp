@@ -105,6 +105,7 @@ private:
 
   void drawImage(const DrawItem& item) {
     SDL_Texture* texture = textureOf(item.image);
+    SDL_SetTextureScaleMode(texture, item.smoothed ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const SDL_Rect bounds = toSdl(item.bounds);
     SDL_RenderSetClipRect(_output.get(), &bounds);
     const Surface& pixels = item.image->pixels();
