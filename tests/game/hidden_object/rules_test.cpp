@@ -65,25 +65,22 @@ TEST_F(HiddenObjectRules, AFindBurstsAtOnceAndCountsASecondLater) {
 TEST_F(HiddenObjectRules, SparklesAndFloatingTextsLetTapsThroughToTheItemsBelow) {
   open(HoType::IMAGES);
   const auto items = clickable();
-  const auto putUnder = [](BaseItem& item, const rt::DisplayObject& cover) {
+  /// Moves the item under what the query finds and taps that.
+  const auto takenThrough = [&](BaseItem& item, const test::Query& query) {
+    const auto cover = app.find(query);
+    if (!cover)
+      return false;
     const rt::Point middle = item.children().front()->stageBounds().center() - item.localToStage({0, 0});
-    item.setPosition(item.parent()->stageToLocal(cover.stageBounds().center() - middle));
+    item.setPosition(item.parent()->stageToLocal(cover->stageBounds().center() - middle));
+    app.tap(cover->stageBounds().center());
+    return item.taken();
   };
 
   tapHint();
   app.wait(0.3);
-  const auto sparkle = app.find({.art = "blik"});
-  ASSERT_TRUE(sparkle);
-  putUnder(*items[1], *sparkle);
-  app.tap(sparkle->stageBounds().center());
-  EXPECT_TRUE(items[1]->taken());
-
+  EXPECT_TRUE(takenThrough(*items[1], {.art = "blik"}));
   app.wait(0.2);
-  const auto premium = app.find({.text = "+25"});
-  ASSERT_TRUE(premium);
-  putUnder(*items[2], *premium);
-  app.tap(premium->stageBounds().center());
-  EXPECT_TRUE(items[2]->taken());
+  EXPECT_TRUE(takenThrough(*items[2], {.text = "+25"}));
 }
 
 TEST_F(HiddenObjectRules, AFindScoresByListTypeDifficultyAndTheSlotsCountdown) {
