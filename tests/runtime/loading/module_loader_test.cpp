@@ -1,6 +1,7 @@
 #include "runtime/display/stage.hpp"
 #include "runtime/io/disk.hpp"
 #include "runtime/loading/module_loader.hpp"
+#include "support/descriptor_limit.hpp"
 #include "support/test_app.hpp"
 
 #include <gmock/gmock.h>
@@ -78,6 +79,23 @@ TEST_F(ModuleLoaderTest, WhatIsNoWholeModuleGivesAnErrorEvent) {
     app.step();
     EXPECT_THAT(std::exchange(events, {}), ElementsAre("ioError")) << bad.size() << " bytes";
   }
+}
+
+TEST_F(ModuleLoaderTest, ALoadKeepsNoDescriptorAndAShortageOfThemIsNamed) {
+  {
+    const test::DescriptorLimit limit(4);
+    for (int round = 0; round < 10; ++round) {
+      const auto api = load();
+      ASSERT_TRUE(api) << "load " << round << ": " << testing::PrintToString(events);
+      EXPECT_EQ(api->get("starts"), rt::Value(1));
+    }
+  }
+  EXPECT_THAT(std::exchange(events, {}), testing::Each("complete"));
+  loader->listen(loader, rt::ErrorEvent::IO_ERROR,
+                 [this](rt::ErrorEvent& event) { events.push_back(event.text); });
+  const test::DescriptorLimit limit(1);
+  load();
+  EXPECT_THAT(events, ElementsAre("ioError", "Cannot load the module: Too many open files."));
 }
 
 } // namespace
