@@ -1,3 +1,4 @@
+#include "runtime/io/disk.hpp"
 #include "runtime/platform/desktop.hpp"
 #include "shell/launch.hpp"
 
@@ -35,6 +36,9 @@ std::filesystem::path prepareDataDir(const std::string& given) {
   std::filesystem::create_directories(folder, error);
   if (error)
     throw rt::Error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
+  // A second copy would save over the first one's progress.
+  if (!rt::lockForTheRun(folder / "lock"))
+    throw rt::Error(fmt::format("another copy of the game is using the data folder {}", folder.string()));
   return folder;
 }
 

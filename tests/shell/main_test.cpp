@@ -5,7 +5,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <fstream>
 
 namespace {
 
@@ -30,6 +33,36 @@ TEST(CommandLine, BadInputGetsOneLineAndAFailingStatus) {
     EXPECT_THAT(rt::readFile(folder.path() / "said"),
                 testing::MatchesRegex("brinmoor: [^\n]*" + complaint + "[^\n]*\n"));
   }
+}
+
+/// Whether a process holds the lock of the file, as the system lists the locks.
+bool isLocked(const std::filesystem::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0)
+    return false;
+  const std::string inode = fmt::format(":{} ", status.st_ino);
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);)
+    if (line.find("FLOCK") != std::string::npos && line.find(inode) != std::string::npos)
+      return true;
+  return false;
+}
+
+TEST(CommandLine, ASecondCopyOnTheSameDataFolderSaysSoAndTheFirstPlaysOn) {
+  const test::TempDir data;
+  const test::TempDir logs;
+  const test::VirtualScreen screen{1024, 600};
+  test::Process first(screen.here({program(), "--data-dir", data.path()}), logs.path() / "first");
+  ASSERT_TRUE(test::eventually([&] { return isLocked(data.path() / "lock"); }));
+
+  // A second copy that plays on is stopped, since it would never end.
+  test::Process second(screen.here({"timeout", "20", program(), "--data-dir", data.path()}),
+                       logs.path() / "said");
+  EXPECT_EQ(second.wait(), EXIT_FAILURE);
+  EXPECT_THAT(rt::readFile(logs.path() / "said"),
+              testing::MatchesRegex("brinmoor: another copy [^\n]*" + data.path().string() + "\n"));
+  EXPECT_TRUE(isLocked(data.path() / "lock"));
+  EXPECT_EQ(first.terminate(), 0);
 }
 
 TEST(CommandLine, AMissingDisplayOrPackageGetsOneLineAndAFailingStatus) {
