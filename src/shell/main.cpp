@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
     return app.exit(request);
   } catch (const CLI::ParseError& error) {
     return fail(error, EXIT_USAGE);
+  } catch (const std::bad_alloc&) {
+    fmt::print(stderr, "brinmoor: out of memory\n");
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     return fail(error, EXIT_FAILURE);
   }
