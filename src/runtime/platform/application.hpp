@@ -3,6 +3,8 @@
 #include "runtime/core/event_dispatcher.hpp"
 #include "runtime/core/geometry.hpp"
 
+#include <span>
+
 namespace rt {
 
 class Stage;
@@ -44,8 +46,12 @@ public:
   /// What closing the main window does.
   void requestClose();
 
-  /// Hands a link to the system's browser, store or mail client.
+  /// Hands a link to the system's browser, store or mail client. Only web addresses, mail without
+  /// attachments and the admitted schemes get there; any other link is logged and dropped, since one that
+  /// outside content names could open a local file or another program.
   void openLink(const std::string& address);
+  /// Lets links of these schemes, in lower case, reach the system as well.
+  void admitLinkSchemes(std::span<const std::string_view> schemes);
 
   bool keepsAwake() const { return _keepAwake; }
   void setKeepAwake(bool keepAwake) { _keepAwake = keepAwake; }
@@ -70,6 +76,7 @@ public:
 
 private:
   bool _exited = false;
+  std::vector<std::string> _admittedSchemes{"http", "https"};
   bool _keepAwake = false;
   bool _gestureMode = false;
   std::string _orientation = "default";
