@@ -1,5 +1,6 @@
 #include "play/hidden_object_solver.hpp"
 #include "play/player.hpp"
+#include "runtime/core/environment.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -119,6 +120,40 @@ TEST(Flow, TheMusicRestsInTheBackground) {
   player.activate();
   player.wait(1);
   EXPECT_EQ(player.stats().channels, 1);
+}
+
+TEST(Flow, AGameThatArrivesInTheBackgroundKeepsItsMusicForTheReturn) {
+  // Before the shell's controller exists.
+  Player player({}, false);
+  player.launch();
+  player.wait(0.3);
+  player.deactivate();
+  player.passSplash();
+  EXPECT_EQ(player.stats().channels, 0);
+  player.activate();
+  player.wait(1);
+  EXPECT_EQ(player.stats().channels, 1);
+}
+
+TEST(Flow, AGameThatArrivesDuringTheShellsSplashInTheBackgroundWaitsForTheTapToResume) {
+  for (const bool backBeforeTheGame : {false, true}) {
+    SCOPED_TRACE(backBeforeTheGame);
+    Player player({.descriptorFile = rt::Environment::findPackage() / "descriptors/store.xml"});
+    player.await({.className = "Splash"});
+    player.wait(1.5);
+    player.deactivate();
+    if (backBeforeTheGame)
+      player.activate();
+    player.passSplash();
+    EXPECT_EQ(player.stats().channels, 0);
+    if (!backBeforeTheGame)
+      player.activate();
+    player.wait(1);
+    EXPECT_EQ(player.stats().channels, 0);
+    player.tapOn({.text = "Tap to resume"});
+    player.wait(1);
+    EXPECT_EQ(player.stats().channels, 1);
+  }
 }
 
 TEST(Flow, QuitEndsTheApplication) {

@@ -53,6 +53,11 @@ void Application::requestClose() {
     exit();
 }
 
+void Application::setActive(bool active) {
+  _active = active;
+  dispatch(active ? ACTIVATE : DEACTIVATE);
+}
+
 void Application::openLink(const std::string& address) {
   const std::optional<std::string> scheme = schemeOf(address);
   const bool admitted =

@@ -46,6 +46,11 @@ public:
   /// What closing the main window does.
   void requestClose();
 
+  /// Whether the application is in front: it was never deactivated, or activated since.
+  bool isActive() const { return _active; }
+  /// Records whether it is in front, and raises ACTIVATE or DEACTIVATE.
+  void setActive(bool active);
+
   /// Hands a link to the system's browser, store or mail client. Only web addresses, mail without
   /// attachments and the admitted schemes get there; any other link is logged and dropped, since one that
   /// outside content names could open a local file or another program.
@@ -76,6 +81,7 @@ public:
 
 private:
   bool _exited = false;
+  bool _active = true;
   std::vector<std::string> _admittedSchemes{"http", "https"};
   bool _keepAwake = false;
   bool _gestureMode = false;
