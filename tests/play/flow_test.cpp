@@ -1,6 +1,7 @@
 #include "play/hidden_object_solver.hpp"
 #include "play/player.hpp"
 #include "runtime/core/environment.hpp"
+#include "runtime/platform/application.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -154,6 +155,17 @@ TEST(Flow, AGameThatArrivesDuringTheShellsSplashInTheBackgroundWaitsForTheTapToR
     player.wait(1);
     EXPECT_EQ(player.stats().channels, 1);
   }
+}
+
+TEST(Flow, ABackKeyThatTheGameLeavesChangesNothing) {
+  Player player;
+  player.passSplash();
+  player.back();
+  player.wait(1);
+  EXPECT_TRUE(rt::application().keepsAwake());
+  EXPECT_TRUE(player.isRunning());
+  EXPECT_TRUE(player.shows({.text = "PLAY"}));
+  EXPECT_EQ(player.stats().channels, 1);
 }
 
 TEST(Flow, QuitEndsTheApplication) {

@@ -168,9 +168,9 @@ bool AppController::onBackKey() {
   return true;
 }
 
-bool AppController::onUnclaimedBackKey(bool declined) {
-  if (declined)
-    rt::application().setKeepAwake(false);
+bool AppController::onUnclaimedBackKey(bool /*declined*/) {
+  // The desktop does nothing with a back key that it is left, so the application stays in front, and
+  // keeps the screen awake, as before.
   return false;
 }
 
