@@ -15,8 +15,9 @@ using testing::Optional;
 TEST(StorePage, IsTheDirectLinkOrElseTheStoresPrefix) {
   test::HostedGame app(
       {.settings = {{"ctx", "amazon"}}, .services = {{"amazonStore", "https://store.example/"}}});
-  app.replaceFile("directLinks.xml",
-                  R"(<directLinks><amazon><link name="com.a" uri="amzn://apps/android?p=a"/></amazon></directLinks>)");
+  app.replaceFile(
+      "directLinks.xml",
+      R"(<directLinks><amazon><link name="com.a" uri="amzn://apps/android?p=a"/></amazon></directLinks>)");
   app.launch();
   for (const auto* package : {"com.a", "com.b", "air.com.b"})
     app.command("openAppPurchasePage", {package});
