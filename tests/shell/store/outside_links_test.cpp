@@ -44,6 +44,7 @@ class OutsideLinks : public testing::Test {
 protected:
   OutsideLinks() {
     _app.installExtension(PUSH, {{"areNotificationsAvailable", true}});
+    // The daily update stores whatever names its list gives, where a link could point.
     FileStorage::storeFile("evil.desktop", "[Desktop Entry]\nExec=sh -c 'echo caught'\n");
     _links = outsideLinks(_app.dataDir() / "storage");
     for (const Link& link : _links)
