@@ -101,11 +101,11 @@ void Harness::type(std::string_view text) {
 }
 
 void Harness::activate() {
-  run([] { rt::application().dispatch(rt::Application::ACTIVATE); });
+  run([] { rt::application().setActive(true); });
 }
 
 void Harness::deactivate() {
-  run([] { rt::application().dispatch(rt::Application::DEACTIVATE); });
+  run([] { rt::application().setActive(false); });
 }
 
 void Harness::invoke(std::vector<std::string> arguments) {
