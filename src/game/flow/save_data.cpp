@@ -134,8 +134,17 @@ void SaveData::saveData(const GameInfo& gameInfo) {
 }
 
 std::optional<GameInfo> SaveData::loadData() {
+  rt::LocalStore& store = currentStore();
+  const rt::Value& stored = store.data()[PROPERTY];
+  if (stored.isNull())
+    return std::nullopt;
+  // The next save would replace a record that the game cannot use, with all the progress it holds.
   GameInfo info;
-  if (decode(currentStore().data()[PROPERTY], info) && isPossible(info))
+  if (!decode(stored, info))
+    store.setAside("Its saved game lacks a member, or has one of another kind or length.");
+  else if (!isPossible(info))
+    store.setAside("Its saved game holds a value that the game never writes.");
+  else
     return info;
   return std::nullopt;
 }
