@@ -6,7 +6,7 @@ namespace game {
 namespace {
 
 /// Shared by every clock of the run, so that a hold on a clock that is gone never counts on its successor.
-std::uint64_t& lastStart() {
+std::uint64_t& lastStartNumber() {
   return rt::single<std::uint64_t>();
 }
 
@@ -68,18 +68,18 @@ std::uint64_t TimeManager::hold() {
     return 0;
   ++_holds;
   pauseTime();
-  return _holdsMadeSince;
+  return _startNumber;
 }
 
 void TimeManager::release(std::uint64_t hold) {
-  if (hold != _holdsMadeSince || _holds == 0)
+  if (hold != _startNumber || _holds == 0)
     return;
   if (--_holds == 0 && _resumeWanted)
     resumeIfPaused();
 }
 
 void TimeManager::beginAfresh() {
-  _holdsMadeSince = ++lastStart();
+  _startNumber = ++lastStartNumber();
   _holds = 0;
   _resumeWanted = false;
 }

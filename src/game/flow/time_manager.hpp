@@ -23,8 +23,8 @@ public:
   void resumeIfPaused();
 
   /// Pauses a clock that is not stopped, and keeps it paused until every hold on it has been released, so
-  /// that popups stacked over a scene hold its time between them. The answer is for `release`: a hold made
-  /// before the clock was last started or stopped no longer counts, nor does the none of a stopped clock.
+  /// that popups stacked over a scene hold its time between them. The answer is for `release`. A stopped
+  /// clock takes no hold, and one made before the clock was last started or stopped no longer counts.
   std::uint64_t hold();
   void release(std::uint64_t hold);
 
@@ -42,7 +42,8 @@ private:
 
   bool _isStop = true;
   bool _isPause = false;
-  std::uint64_t _holdsMadeSince = 0;
+  /// Of the latest start or stop, which the holds made since then carry.
+  std::uint64_t _startNumber = 0;
   int _holds = 0;
   bool _resumeWanted = false;
   rt::Task _timer;
