@@ -28,11 +28,14 @@ void Loader::unload() {
 
 void Loader::show(const Bytes& file, const std::string& name) {
   constexpr std::string_view ZIP_SIGNATURE = "PK";
+  PictureBudget ownBudget("file");
+  PictureBudget& budget = _budget ? *_budget : ownBudget;
   if (file.starts_with(ZIP_SIGNATURE)) {
-    const auto movie = Movie::parse(file);
+    const auto movie = Movie::parse(file, budget);
     _content = movie;
     _contentSize = movie->nominalSize();
   } else {
+    budget.charge(file, name);
     _content = make<Bitmap>(Picture::decode(file, name));
     _contentSize = _content->bounds().size();
   }

@@ -2,6 +2,7 @@
 
 #include "runtime/core/strings.hpp"
 #include "runtime/display/sprite.hpp"
+#include "runtime/loading/picture_budget.hpp"
 
 namespace rt {
 
@@ -13,6 +14,8 @@ public:
   void load(const std::string& address);
   /// Also cancels a load under way.
   void unload();
+  /// Loads that share a budget count their pictures together; without one, each load has its own.
+  void setPictureBudget(Ref<PictureBudget> budget) { _budget = std::move(budget); }
 
   /// A `Bitmap` or a `Movie`; null until the load completes.
   const Ref<DisplayObject>& content() const { return _content; }
@@ -23,6 +26,7 @@ private:
   void show(const Bytes& file, const std::string& name);
 
   Task _pending;
+  Ref<PictureBudget> _budget;
   Ref<DisplayObject> _content;
   Size _contentSize;
 };
