@@ -28,9 +28,10 @@ void Loader::unload() {
 
 void Loader::show(const Bytes& file, const std::string& name) {
   constexpr std::string_view ZIP_SIGNATURE = "PK";
-  PictureBudget ownBudget("file");
+  const bool isMovie = file.starts_with(ZIP_SIGNATURE);
+  PictureBudget ownBudget(isMovie ? "movie" : "file");
   PictureBudget& budget = _budget ? *_budget : ownBudget;
-  if (file.starts_with(ZIP_SIGNATURE)) {
+  if (isMovie) {
     const auto movie = Movie::parse(file, budget);
     _content = movie;
     _contentSize = movie->nominalSize();

@@ -41,8 +41,10 @@ void MultiAppController::startItUp() {
   const std::string preferred = FileStorage::getFilePath(packaged);
   // A damaged download would otherwise leave an empty screen at every start.
   if (preferred != packaged)
-    listenOnce(_comboPickerLoader, rt::ErrorEvent::IO_ERROR,
-               [this, packaged] { _comboPickerLoader->load(packaged); });
+    listenOnce(_comboPickerLoader, rt::ErrorEvent::IO_ERROR, [this, packaged](rt::ErrorEvent& error) {
+      log("The stored picker cannot be shown, so the packaged one is: " + error.text);
+      _comboPickerLoader->load(packaged);
+    });
   _comboPickerLoader->load(preferred);
 }
 

@@ -175,6 +175,7 @@ TEST(DailyPicker, ADownloadedPickerPastItsBudgetGivesWayToThePackagedOneAtEveryS
     app.start();
     EXPECT_TRUE(app.waitFor({.name = "btn_loadgame_game"})) << update;
     EXPECT_FALSE(app.shows({.name = "art_0"}));
+    EXPECT_TRUE(app.logged("The pictures of the movie are too large to show"));
     EXPECT_EQ(stored("combopicker.movie").read(), hostile);
   }
 }
