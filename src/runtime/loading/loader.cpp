@@ -1,17 +1,25 @@
 #include "runtime/loading/loader.hpp"
 
+#include "runtime/core/runtime.hpp"
 #include "runtime/display/bitmap.hpp"
 #include "runtime/io/load.hpp"
 #include "runtime/loading/movie.hpp"
 
+#include <fmt/core.h>
+
 namespace rt {
 
-void Loader::load(const std::string& address) {
+void Loader::load(const std::string& address, const std::string& fallback) {
   unload();
-  _pending = loadBytes(this, address, [this, address](const Result<Bytes>& bytes) {
+  _pending = loadBytes(this, address, [this, address, fallback](const Result<Bytes>& bytes) {
     try {
       show(*bytes, replaceFirst(address, "app:/", ""));
     } catch (const Error& error) {
+      if (!fallback.empty() && fallback != address) {
+        trace(fmt::format("{} cannot be shown, so {} is loaded in its place. {}", address, fallback,
+                          error.what()));
+        return load(fallback);
+      }
       dispatch(ErrorEvent(ErrorEvent::IO_ERROR, error.what()));
       return;
     }

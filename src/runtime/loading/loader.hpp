@@ -10,8 +10,9 @@ namespace rt {
 /// IO_ERROR on a later frame.
 class RT_API Loader : public Sprite {
 public:
-  /// Takes the addresses that `loadBytes` takes, and unloads what was there.
-  void load(const std::string& address);
+  /// Takes the addresses that `loadBytes` takes, and unloads what was there. Where the file cannot be
+  /// shown, the fallback is loaded in its place if there is one: the packaged original of a download, say.
+  void load(const std::string& address, const std::string& fallback = "");
   /// Also cancels a load under way.
   void unload();
   /// Loads that share a budget count their pictures together; without one, each load has its own.
