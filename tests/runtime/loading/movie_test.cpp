@@ -80,7 +80,10 @@ TEST_F(MovieTest, PicturesThatTogetherPassTheirBudgetAreTheLoadsError) {
                    {"library/index.json", R"({"a": {"box": [0, 0, 300, 300], "files": ["p.png"]},
                                   "b": {"box": [0, 0, 300, 300], "files": ["p.png"]}})"},
                    {"library/p.png", test::largePicture(300)}});
-  for (const std::string& bad : {test::movieOfLargePictures(5, 150), test::largePicture(317), shared}) {
+  EXPECT_EQ(load(rt::Picture::compose({316, 316})->encodeJpeg(80)), "complete");
+  for (const std::string& bad : {test::movieOfLargePictures(5, 150), test::largePicture(317), shared,
+                                 rt::Picture::compose({317, 316})->encodeJpeg(80),
+                                 rt::File(rt::Folder::Package, "library/bg_1_1.webp").read()}) {
     EXPECT_EQ(load(bad), "ioError");
     EXPECT_THAT(error, testing::HasSubstr("are too large to show")) << error;
     EXPECT_THAT(loader->children(), testing::IsEmpty());
