@@ -1,6 +1,7 @@
 #include "runtime/display/picture.hpp"
 #include "shell/ads/ads_app.hpp"
 #include "support/archive.hpp"
+#include "support/large_pictures.hpp"
 
 #include <fmt/core.h>
 
@@ -96,6 +97,22 @@ TEST(AdvertBox, FallsBackOnThePackagedFeed) {
     EXPECT_EQ(app.shown(), "");
     EXPECT_THAT(app.requests(SELECTOR), SizeIs(2));
   }
+}
+
+TEST(AdvertBox, AFeedWhosePicturesPassTheirBudgetGivesWayToThePackagedOne) {
+  const test::SmallPictureBudget budget(200'000);
+  WithAdverts app;
+  app.launch();
+  app.showBox();
+  EXPECT_EQ(app.shown(), "local.png");
+  app.command("qvShowNextAd");
+  EXPECT_EQ(app.shown(), "local.png");
+  EXPECT_TRUE(app.logged("The pictures of the advert feed are too large to show"));
+
+  app.replaceFile("ads/local.png", test::largePicture(500));
+  app.showBox();
+  EXPECT_EQ(app.shown(), "");
+  EXPECT_THAT(app.findAll({.className = "Advert"}), IsEmpty());
 }
 
 TEST(AdvertBox, NeverAsksTheSelectorWhereTheStoreAllowsNoLinks) {
