@@ -64,6 +64,7 @@ TEST_F(Audit, FindsEachKindOfUnfairPlace) {
       {row("it", "cup", 1, 300, 300, ZOOM_ONLY), "cup lies in the open zoomed out: scenery hides 0 %"},
       {row("it", "cup", 1, 300, 300, ZOOM_ONLY) + row("it", "lid", 2, 300, 300), "cup lies in the open"},
       {row("it", "cup", 1, 300, 300, ZOOM_ONLY) + row("bd", "mist", 2, 0, 0), "cup lies in the open"},
+      {row("prl", "pearl1", 2, 250, 165) + row("it", "cup", 1, 300, 300, ZOOM_ONLY), "cup lies in the open"},
       {row("it", "cup", 1, 300, 300, ZOOM_ONLY) + row("bd", "rock", 2, 220, 200), "% uncovered, behind rock"},
       // Only the furthest drag brings the right edge of the back plane into view.
       {row("it", "cup", 0, 994, 300, ZOOM_ONLY), ""},

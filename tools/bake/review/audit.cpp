@@ -14,9 +14,9 @@ constexpr SizeRange ORDINARY_SIZE{36, 110}, ZOOM_ONLY_SIZE{24, 45};
 constexpr double SIZE_TOLERANCE = 1.5;
 
 constexpr double LEAST_UNCOVERED = 0.6;
-/// Zoomed out, a zoom-only item asks for a closer look: solid scenery in front of it, or the edge of the play
-/// area, hides at least this share of it. Haze does not count, nor do other items, for they leave as they are
-/// found.
+/// Zoomed out, a zoom-only item asks for a closer look: solid parts of nearer planes, or the edge of the play
+/// area, hide at least this share of it. Haze does not count, nor do items, which leave as they are found,
+/// nor the clam and clips, which change their shape as they play.
 constexpr double LEAST_TUCKED = 0.2;
 constexpr double SOLID = 0.5;
 constexpr Box CORNER_SQUARE{-25, -25, 50, 50};
@@ -52,8 +52,8 @@ public:
     return nullptr;
   }
 
-  /// How much of `ink` shows, how much of it lies behind solid scenery or past the edge of the play area,
-  /// and the row that hides most of the rest.
+  /// How much of `ink` shows, how much of it lies behind solid parts of nearer planes or past the edge of the
+  /// play area, and the row that hides most of the rest.
   struct Coverage {
     double shown = 0, tucked = 0;
     const Row* cover = nullptr;
@@ -70,7 +70,7 @@ public:
         const double alpha = _inFront[i].alphaAt(point);
         hidden[i] += light * alpha;
         light -= light * alpha;
-        behindScenery = behindScenery || (_inFront[i].row->kind != Row::Kind::Item && alpha >= SOLID);
+        behindScenery = behindScenery || (_inFront[i].row->kind == Row::Kind::Plane && alpha >= SOLID);
       }
       shown += light;
       tucked += behindScenery ? 1 : 0;
