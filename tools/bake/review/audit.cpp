@@ -18,6 +18,7 @@ constexpr double LEAST_UNCOVERED = 0.6;
 /// area, hide at least this share of it. Haze does not count, nor do items, which leave as they are found,
 /// nor the clam and clips, which change their shape as they play.
 constexpr double LEAST_TUCKED = 0.2;
+/// The opacity from which a plane hides what lies behind it.
 constexpr double SOLID = 0.5;
 constexpr Box CORNER_SQUARE{-25, -25, 50, 50};
 
