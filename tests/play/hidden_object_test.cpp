@@ -64,7 +64,7 @@ Result playAndCheckResult(Player& player, Mode mode, int scene, List list, doubl
   const auto clock = clockText(player);
   EXPECT_EQ(clock != nullptr, mode == Mode::Normal);
 
-  HiddenObjectSolver solver(player);
+  HiddenObjectSolver solver(player, list);
   solver.begin();
   EXPECT_EQ(solver.itemsLeft(), items);
   player.wait(dawdle);
@@ -137,7 +137,7 @@ TEST(HiddenObjectPlay, ANewPlayerMeetsTheTutorialsUntilAStarIsWon) {
   player.abandonScene();
   player.openPoint(1);
   EXPECT_EQ(player.findAll({.art = "tutorial_bg"}).size(), 3u);
-  HiddenObjectSolver(player).solve();
+  HiddenObjectSolver(player, List::Images).solve();
   player.leaveSummary();
   player.openPoint(2);
   EXPECT_FALSE(player.shows({.art = "tutorial_bg"}));
@@ -146,7 +146,7 @@ TEST(HiddenObjectPlay, ANewPlayerMeetsTheTutorialsUntilAStarIsWon) {
 TEST(HiddenObjectPlay, ASceneLostToTimeIsPlayedAgainFromTheStart) {
   Player player;
   enterScene(player, Mode::Normal, 4, List::Shapes);
-  HiddenObjectSolver first(player);
+  HiddenObjectSolver first(player, List::Shapes);
   first.findNext();
   first.toggleZoom();
   player.tap(*player.await({.name = "onPlayAgainTime"}, MISSION_SECONDS + 3));
