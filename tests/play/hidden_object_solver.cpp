@@ -243,6 +243,8 @@ void HiddenObjectSolver::checkSlots() {
   else if (!shown.empty())
     throw rt::Error(fmt::format("The panel of {} lists {} where it should list nothing.", _scene->className(),
                                 describe(*shown.front())));
+  if (_list == List::Frenzy && !_app.shows({.text = fmt::format(" x {}", itemsLeft())}))
+    throw rt::Error("The frenzy panel does not count the things left.");
 }
 
 /// Each entry must be what the list type shows for one of the things in the scene.

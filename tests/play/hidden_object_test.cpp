@@ -153,6 +153,17 @@ TEST(HiddenObjectPlay, ASceneLostToTimeIsPlayedAgainFromTheStart) {
   playAndCheckResult(player, Mode::Normal, 4, List::Shapes, 0);
 }
 
+TEST(HiddenObjectPlay, AFrenzySceneAsksForEveryItemAtOnce) {
+  Player player;
+  enterScene(player, Mode::Casual, 8, List::Frenzy);
+  HiddenObjectSolver solver(player, List::Frenzy);
+  solver.begin();
+  EXPECT_EQ(solver.itemsLeft(), std::ssize(player.findAll({.className = "HoItem"})));
+  solver.solve();
+  player.leaveSummary();
+  EXPECT_EQ(player.starsAt(8), 3);
+}
+
 /// The built package, but for a layout without its hint button, which the panel cannot do without.
 class PackageWithoutHint {
 public:
