@@ -34,7 +34,7 @@ void winPoint(Player& player, Mode mode, int point) {
   if (isMiniGame)
     player.winMiniGame();
   else
-    test::HiddenObjectSolver(player).solve();
+    test::HiddenObjectSolver(player, player.listAt(mode, point)).solve();
   player.leaveSummary();
 }
 
