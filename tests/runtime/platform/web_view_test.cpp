@@ -95,13 +95,19 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
        {std::string(R"(<img src="/big?1"><img src="/big?2">)"),
         repeated(R"(<div style="overflow: hidden">a)", 150), repeated("<b>", 300'000),
         repeated("<table><td>a b", 200), repeated("a ", 2'000'000),
-        repeated(R"(<table><tr><td colspan="100000000">a</td></tr></table>)", 500)}) {
+        repeated(R"(<table><tr><td colspan="100000000">a</td></tr></table>)", 500),
+        repeated("word ", 14'000)}) {
     open(html);
     rt::awaitRequests(60);
     app.step();
     EXPECT_THAT(std::exchange(events, {}), ElementsAre("ioError")) << html.substr(0, 20);
     EXPECT_EQ(std::exchange(refused, 0), 1) << html.substr(0, 20);
   }
+
+  open(repeated("word ", 12'000));
+  rt::awaitRequests(60);
+  app.step();
+  EXPECT_THAT(std::exchange(events, {}), ElementsAre("complete")) << "less text is laid out";
 
   view->loadUrl("http://127.0.0.1:1/nowhere");
   rt::awaitRequests(60);

@@ -54,6 +54,7 @@ public:
 
   void draw_text(Handle, Text text, Handle font, litehtml::web_color color,
                  const litehtml::position& box) override {
+    countText(text);
     TextFormat format = formatOf(font);
     format.color = toFill(color).color;
     if (trim(text).empty() && !format.underline)
