@@ -31,11 +31,22 @@ constexpr std::chrono::milliseconds LONGEST_POLL{20};
 
 enum class Outcome { Survived, Failed, Stuck };
 
-[[noreturn]] void rehearse(const std::function<void()>& work, const FileHandle& verdict) {
+/// The address space of this process, in bytes; what a copy of it starts with.
+std::size_t addressSpace() {
+  std::ifstream file("/proc/self/statm");
+  std::size_t pages = 0;
+  file >> pages;
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+[[noreturn]] void rehearse(const std::function<void()>& work, std::size_t memory, const FileHandle& verdict) {
   const rlimit noCoreDump{0, 0};
   const rlimit processorTime{PROCESSOR_SECONDS, PROCESSOR_SECONDS};
+  const rlim_t room = addressSpace() + memory;
+  const rlimit space{room, room};
   setrlimit(RLIMIT_CORE, &noCoreDump);
   setrlimit(RLIMIT_CPU, &processorTime);
+  setrlimit(RLIMIT_AS, &space);
   alarm(REAL_SECONDS);
   close(STDOUT_FILENO);
   close(STDERR_FILENO);
@@ -105,7 +116,7 @@ Outcome await(pid_t child, const FileHandle& verdict) {
   }
 }
 
-Outcome rehearseOnce(const std::function<void()>& work) {
+Outcome rehearseOnce(const std::function<void()>& work, std::size_t memory) {
   int ends[2] = {-1, -1};
   if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
     return Outcome::Failed;
@@ -113,15 +124,15 @@ Outcome rehearseOnce(const std::function<void()>& work) {
   const FileHandle writing(ends[1]);
   const pid_t child = fork();
   if (child == 0)
-    rehearse(work, writing);
+    rehearse(work, memory, writing);
   return child > 0 ? await(child, reading) : Outcome::Failed;
 }
 
 } // namespace
 
-bool survivesRehearsal(const std::function<void()>& work) {
+bool survivesRehearsal(const std::function<void()>& work, std::size_t memory) {
   for (int attempt = 0; attempt < MOST_ATTEMPTS; ++attempt)
-    if (const Outcome outcome = rehearseOnce(work); outcome != Outcome::Stuck)
+    if (const Outcome outcome = rehearseOnce(work, memory); outcome != Outcome::Stuck)
       return outcome == Outcome::Survived;
   return false;
 }
