@@ -56,7 +56,7 @@ void reachMission(Player& player) {
 
 void runOutOfTime(Player& player) {
   player.openPoint(SCENE);
-  HiddenObjectSolver(player).begin();
+  HiddenObjectSolver(player, SavedMission::List::Memory).begin();
   player.await({.className = "TimeUpScreen"}, 200);
 }
 
@@ -77,7 +77,7 @@ public:
 
   void playScene(double dawdle = 0) {
     openPoint(SCENE);
-    HiddenObjectSolver solver(*this);
+    HiddenObjectSolver solver(*this, SavedMission::List::Memory);
     solver.begin();
     wait(dawdle);
     solver.solve();
@@ -129,7 +129,7 @@ TEST_P(RewardedVideo, GivesALostSceneSixtyMoreSeconds) {
 TEST(RescueVideo, EndsASceneWhoseLastThingsWereStillLeavingWhenTheTimeRanOut) {
   Viewer player(Road::Direct);
   player.openPoint(SCENE);
-  HiddenObjectSolver solver(player);
+  HiddenObjectSolver solver(player, SavedMission::List::Memory);
   solver.begin();
   while (solver.itemsLeft() > 2)
     solver.findNext();

@@ -1,5 +1,7 @@
 #include "play/hidden_object_solver.hpp"
 #include "play/player.hpp"
+#include "runtime/core/environment.hpp"
+#include "runtime/platform/application.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -32,7 +34,7 @@ void winPoint(Player& player, Mode mode, int point) {
   if (isMiniGame)
     player.winMiniGame();
   else
-    test::HiddenObjectSolver(player).solve();
+    test::HiddenObjectSolver(player, player.listAt(mode, point)).solve();
   player.leaveSummary();
 }
 
@@ -118,6 +120,51 @@ TEST(Flow, TheMusicRestsInTheBackground) {
   EXPECT_FALSE(player.shows({.className = "PauseScreen"}));
   player.activate();
   player.wait(1);
+  EXPECT_EQ(player.stats().channels, 1);
+}
+
+TEST(Flow, AGameThatArrivesInTheBackgroundKeepsItsMusicForTheReturn) {
+  // Before the shell's controller exists.
+  Player player({}, false);
+  player.launch();
+  player.wait(0.3);
+  player.deactivate();
+  player.passSplash();
+  EXPECT_EQ(player.stats().channels, 0);
+  player.activate();
+  player.wait(1);
+  EXPECT_EQ(player.stats().channels, 1);
+}
+
+TEST(Flow, AGameThatArrivesDuringTheShellsSplashInTheBackgroundWaitsForTheTapToResume) {
+  for (const bool backBeforeTheGame : {false, true}) {
+    SCOPED_TRACE(backBeforeTheGame);
+    Player player({.descriptorFile = rt::Environment::findPackage() / "descriptors/store.xml"});
+    player.await({.className = "Splash"});
+    player.wait(1.5);
+    player.deactivate();
+    if (backBeforeTheGame)
+      player.activate();
+    player.passSplash();
+    EXPECT_EQ(player.stats().channels, 0);
+    if (!backBeforeTheGame)
+      player.activate();
+    player.wait(1);
+    EXPECT_EQ(player.stats().channels, 0);
+    player.tapOn({.text = "Tap to resume"});
+    player.wait(1);
+    EXPECT_EQ(player.stats().channels, 1);
+  }
+}
+
+TEST(Flow, ABackKeyThatTheGameLeavesChangesNothing) {
+  Player player;
+  player.passSplash();
+  player.back();
+  player.wait(1);
+  EXPECT_TRUE(rt::application().keepsAwake());
+  EXPECT_TRUE(player.isRunning());
+  EXPECT_TRUE(player.shows({.text = "PLAY"}));
   EXPECT_EQ(player.stats().channels, 1);
 }
 

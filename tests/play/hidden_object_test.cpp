@@ -64,7 +64,7 @@ Result playAndCheckResult(Player& player, Mode mode, int scene, List list, doubl
   const auto clock = clockText(player);
   EXPECT_EQ(clock != nullptr, mode == Mode::Normal);
 
-  HiddenObjectSolver solver(player);
+  HiddenObjectSolver solver(player, list);
   solver.begin();
   EXPECT_EQ(solver.itemsLeft(), items);
   player.wait(dawdle);
@@ -137,7 +137,7 @@ TEST(HiddenObjectPlay, ANewPlayerMeetsTheTutorialsUntilAStarIsWon) {
   player.abandonScene();
   player.openPoint(1);
   EXPECT_EQ(player.findAll({.art = "tutorial_bg"}).size(), 3u);
-  HiddenObjectSolver(player).solve();
+  HiddenObjectSolver(player, List::Images).solve();
   player.leaveSummary();
   player.openPoint(2);
   EXPECT_FALSE(player.shows({.art = "tutorial_bg"}));
@@ -146,11 +146,22 @@ TEST(HiddenObjectPlay, ANewPlayerMeetsTheTutorialsUntilAStarIsWon) {
 TEST(HiddenObjectPlay, ASceneLostToTimeIsPlayedAgainFromTheStart) {
   Player player;
   enterScene(player, Mode::Normal, 4, List::Shapes);
-  HiddenObjectSolver first(player);
+  HiddenObjectSolver first(player, List::Shapes);
   first.findNext();
   first.toggleZoom();
   player.tap(*player.await({.name = "onPlayAgainTime"}, MISSION_SECONDS + 3));
   playAndCheckResult(player, Mode::Normal, 4, List::Shapes, 0);
+}
+
+TEST(HiddenObjectPlay, AFrenzySceneAsksForEveryItemAtOnce) {
+  Player player;
+  enterScene(player, Mode::Casual, 8, List::Frenzy);
+  HiddenObjectSolver solver(player, List::Frenzy);
+  solver.begin();
+  EXPECT_EQ(solver.itemsLeft(), std::ssize(player.findAll({.className = "HoItem"})));
+  solver.solve();
+  player.leaveSummary();
+  EXPECT_EQ(player.starsAt(8), 3);
 }
 
 /// The built package, but for a layout without its hint button, which the panel cannot do without.

@@ -80,6 +80,14 @@ rt::Value Player::savedGame(Mode mode) const {
   return exists(file) ? rt::Value::fromJson(rt::readFile(file))["saveData"] : rt::Value();
 }
 
+SavedMission::List Player::listAt(Mode mode, int point) const {
+  const rt::Value record = savedGame(mode);
+  const rt::List& marks = record["sceneInfo"][point - 1]["hoType"].list();
+  const auto marked = std::ranges::find_if(marks, [](const rt::Value& mark) { return mark.toInt() == 1; });
+  return marked == marks.end() ? SavedMission::List::Images
+                               : static_cast<SavedMission::List>(marked - marks.begin());
+}
+
 void Player::passSplash() {
   await({.className = "Menu"});
   if (!waitUntil([this] { return !shows({.className = "Splash"}); }))

@@ -11,7 +11,7 @@ enum class Mode { Casual, Normal };
 
 /// A mission as an earlier sitting might have left it.
 struct SavedMission {
-  enum class List { Images, Shapes, Words, Anagram, Negative = 5, Memory };
+  enum class List { Images, Shapes, Words, Anagram, Frenzy, Negative, Memory };
   enum class MiniGame { None = -1, Puzzle, Memory, MatchThree };
 
   struct Point {
@@ -42,6 +42,8 @@ public:
   void plantSavedGame(Mode mode, const SavedMission& mission);
   /// The record that is on the disk; null when there is none.
   rt::Value savedGame(Mode mode) const;
+  /// The list type that the record on the disk gives a point, from 1: its first mark, pictures without one.
+  SavedMission::List listAt(Mode mode, int point) const;
 
   /// Waits until the main menu shows with no splash over it.
   void passSplash();

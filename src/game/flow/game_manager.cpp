@@ -35,8 +35,15 @@ void GameManager::load() {
   setGameInfo(SaveData::loadData());
 }
 
-void GameManager::save() const {
-  SaveData::saveData(_gameInfo);
+void GameManager::save() {
+  if (SaveData::saveData(_gameInfo)) {
+    _toldUnsaved = false;
+    return;
+  }
+  if (std::exchange(_toldUnsaved, true))
+    return;
+  // Once whatever the same tap builds is up, such as the score summary, so that nothing covers it.
+  after(0, [] { Main::instance().add<NotSavedScreen>(); });
 }
 
 void GameManager::recordStars(int sceneNum, int stars) {
@@ -83,6 +90,7 @@ void GameManager::onResumed() {
 
 void GameManager::onExit() {
   Sounds::stopSounds();
+  SaveData::saveUnsaved();
   rt::application().exit();
 }
 

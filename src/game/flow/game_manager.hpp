@@ -20,7 +20,9 @@ public:
   void setGameInfo(std::optional<GameInfo> record) { _gameInfo = std::move(record).value_or(GameInfo()); }
   /// Takes the stored record of the current difficulty, or a fresh one when there is none.
   void load();
-  void save() const;
+  /// Saves the record. The first failure is told to the player, and the next only after a save that
+  /// worked.
+  void save();
   /// Raises a map point's stars to those just earned, and saves, when they are more than it has.
   void recordStars(int sceneNum, int stars);
 
@@ -49,6 +51,7 @@ private:
 
   GameInfo _gameInfo;
   rt::Weak<PauseScreen> _pause;
+  bool _toldUnsaved = false;
 };
 
 /// The record of the current difficulty.

@@ -1,5 +1,6 @@
 #include "game/flow/save_data.hpp"
 
+#include "runtime/core/single.hpp"
 #include "runtime/io/local_store.hpp"
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace game {
 namespace {
@@ -120,22 +122,46 @@ bool isPossible(const GameInfo& info) {
          within(info.currentMission, 0, MAX_LEVEL) && within(info.matchThreeCount, 0, MAX_LEVEL);
 }
 
-rt::LocalStore& currentStore() {
-  return rt::LocalStore::open(
-      fmt::format("{}{}", SaveData::gameName, static_cast<int>(globals().DIFFICULT_LEVEL)));
+std::string currentStoreName() {
+  return fmt::format("{}{}", SaveData::gameName, static_cast<int>(globals().DIFFICULT_LEVEL));
 }
+
+rt::LocalStore& currentStore() {
+  return rt::LocalStore::open(currentStoreName());
+}
+
+/// The stores that hold a record not yet on the disk.
+struct Unsaved {
+  std::set<std::string> names;
+};
 
 } // namespace
 
-void SaveData::saveData(const GameInfo& gameInfo) {
-  rt::LocalStore& store = currentStore();
-  store.data().set(PROPERTY, encode(gameInfo));
-  store.flush();
+bool SaveData::saveData(const GameInfo& gameInfo) {
+  const std::string name = currentStoreName();
+  rt::LocalStore::open(name).data().set(PROPERTY, encode(gameInfo));
+  rt::single<Unsaved>().names.insert(name);
+  return saveUnsaved();
+}
+
+bool SaveData::saveUnsaved() {
+  auto& unsaved = rt::single<Unsaved>().names;
+  std::erase_if(unsaved, [](const std::string& name) { return rt::LocalStore::open(name).flush(); });
+  return unsaved.empty();
 }
 
 std::optional<GameInfo> SaveData::loadData() {
+  rt::LocalStore& store = currentStore();
+  const rt::Value& stored = store.data()[PROPERTY];
+  if (stored.isNull())
+    return std::nullopt;
+  // The next save would replace a record that the game cannot use, with all the progress it holds.
   GameInfo info;
-  if (decode(currentStore().data()[PROPERTY], info) && isPossible(info))
+  if (!decode(stored, info))
+    store.setAside("Its saved game lacks a member, or has one of another kind or length.");
+  else if (!isPossible(info))
+    store.setAside("Its saved game holds a value that the game never writes.");
+  else
     return info;
   return std::nullopt;
 }

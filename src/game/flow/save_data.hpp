@@ -10,8 +10,12 @@ public:
   /// The product word, with which the name of every store begins.
   static constexpr std::string_view gameName = "Brinmoor";
 
-  /// Saves for the current difficulty. When that fails the game goes on with the record in memory.
-  static void saveData(const GameInfo& gameInfo);
+  /// Saves for the current difficulty, and again any store whose last save failed. When a save fails, the
+  /// file keeps what it held, and the game goes on with the record in memory. The answer is whether
+  /// everything is saved.
+  static bool saveData(const GameInfo& gameInfo);
+  /// Tries again the stores whose last save failed; the answer is whether everything is saved.
+  static bool saveUnsaved();
   /// Nothing when the current difficulty has no record, or one that the game cannot have written.
   static std::optional<GameInfo> loadData();
 

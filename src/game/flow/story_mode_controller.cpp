@@ -11,6 +11,7 @@
 #include "game/screens/point_summary.hpp"
 #include "game/screens/popups.hpp"
 #include "game/screens/tutorials.hpp"
+#include "runtime/core/runtime.hpp"
 
 #include <fmt/format.h>
 
@@ -168,7 +169,16 @@ void StoryModeController::buildScene() {
   globals().TEMP_SCORE_POINTS = 0;
   if (globals().isNormal())
     TimeManager::getInstance().startTime();
-  showScene(makeSceneOfPoint());
+  try {
+    showScene(makeSceneOfPoint());
+  } catch (const std::exception& error) {
+    // The map made way for the scene, and the player must not be left with an empty screen.
+    rt::reportError(
+        fmt::format("The scene of point {} cannot be opened. {}", currentSceneNum() + 1, error.what()));
+    TimeManager::getInstance().stopTime();
+    closeScene();
+    showMap();
+  }
 }
 
 rt::Ref<IScene> StoryModeController::makeSceneOfPoint() const {

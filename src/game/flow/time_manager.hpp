@@ -19,7 +19,14 @@ public:
 
   /// These leave a clock in any other state alone.
   void pauseUnlessStopped();
+  /// While something holds the clock, the resume waits until the last hold is released.
   void resumeIfPaused();
+
+  /// Pauses a clock that is not stopped, and keeps it paused until every hold on it has been released, so
+  /// that popups stacked over a scene hold its time between them. The answer is for `release`. A stopped
+  /// clock takes no hold, and one made before the clock was last started or stopped no longer counts.
+  std::uint64_t hold();
+  void release(std::uint64_t hold);
 
   bool isStop() const { return _isStop; }
   bool isPause() const { return _isPause; }
@@ -30,9 +37,15 @@ private:
   explicit TimeManager(bool allowInstance = false);
 
   void run();
+  /// Forgets every hold and any resume that waited for them.
+  void beginAfresh();
 
   bool _isStop = true;
   bool _isPause = false;
+  /// Of the latest start or stop, which the holds made since then carry.
+  std::uint64_t _startNumber = 0;
+  int _holds = 0;
+  bool _resumeWanted = false;
   rt::Task _timer;
 };
 

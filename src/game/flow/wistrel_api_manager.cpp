@@ -3,6 +3,7 @@
 #include "game/flow/event_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/main.hpp"
+#include "game/flow/save_data.hpp"
 #include "game/flow/sounds.hpp"
 #include "gameapi/qv_game_api.hpp"
 
@@ -19,7 +20,10 @@ void WistrelAPIManager::init() {
   listenOnce(host, QVGameEvent::CONTAINER_READY, [] { Main::instance().onApiReady(); });
   listen(host, QVGameEvent::GAME_PAUSING, &WistrelAPIManager::onHostPausing);
   listen(host, QVGameEvent::GAME_RESUMED, &WistrelAPIManager::onHostResumed);
-  listen(host, QVGameEvent::GAME_QUITTING, [] { Sounds::stopSounds(); });
+  listen(host, QVGameEvent::GAME_QUITTING, [] {
+    Sounds::stopSounds();
+    SaveData::saveUnsaved();
+  });
   listen(host, QVGameEvent::REWARD_VIDEO_COMPLETE, [] { bus().post(CustomEvents::REWARD_VIDEO_COMPLETE); });
   listen(host, QVGameEvent::REWARD_VIDEO_FAIL, [] { bus().post(CustomEvents::REWARD_VIDEO_FAIL); });
 

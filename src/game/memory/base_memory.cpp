@@ -53,7 +53,11 @@ void BaseMemory::setUp() {
   globals().PEARLS_COUNT = 0;
   listenOnce(this, rt::Event::ADDED_TO_STAGE, [this] {
     preparePanel();
-    deal();
+    // What is to be remembered is shown only once the player can see the board.
+    if (_tutorial)
+      listenOnce(*_tutorial, rt::Event::REMOVED_FROM_STAGE, &BaseMemory::deal);
+    else
+      deal();
   });
 }
 
@@ -66,6 +70,8 @@ void BaseMemory::destroy() {
   for (const auto& card : _itemArr)
     card->destroy();
   BaseMiniGame::destroy();
+  if (_tutorial)
+    _tutorial->destroy();
 }
 
 void BaseMemory::checkStarsInButton(int sceneNum) {
@@ -124,7 +130,7 @@ void BaseMemory::preparePanel() {
   globals().PANEL_HEIGHT = _panel->height();
   _panel->setSkiipVis(true);
   if (isFirstVisit())
-    Main::instance().add<MemoCardTutorial>();
+    _tutorial = Main::instance().add<MemoCardTutorial>();
 }
 
 void BaseMemory::setCorrectIndex() {

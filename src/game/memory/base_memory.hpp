@@ -58,6 +58,7 @@ private:
   /// Wrong picks in a row.
   int _currentBadTrial = 0;
   rt::Weak<PanelHo> _panel;
+  rt::Weak<rt::DisplayObject> _tutorial;
 };
 
 } // namespace game

@@ -37,6 +37,15 @@ private:
   rt::Xml createXml() const override { return loadLayout("are_you_sure"); }
 };
 
+/// Tells the player that the progress could not be saved, which the game tries again later.
+class NotSavedScreen final : public MessageTextScreen, public IMessageTextScreen {
+public:
+  using MessageTextScreen::MessageTextScreen;
+
+private:
+  rt::Xml createXml() const override { return loadLayout("not_saved"); }
+};
+
 /// Follows a won level of the match mode.
 class MatchModeScreen final : public MessageTextScreen {
 public:

@@ -22,7 +22,13 @@ MessageTextScreen::MessageTextScreen(bool timer, bool clickThis) : timer(timer) 
 
 void MessageTextScreen::setUp() {
   createScene(createXml());
-  TimeManager::getInstance().pauseUnlessStopped();
+  _clockHold = TimeManager::getInstance().hold();
+}
+
+void MessageTextScreen::destroy() {
+  if (!isDestroyed())
+    TimeManager::getInstance().release(std::exchange(_clockHold, 0));
+  BaseScene::destroy();
 }
 
 rt::Ref<rt::DisplayObject> MessageTextScreen::unknownType(const rt::Xml& asset) {

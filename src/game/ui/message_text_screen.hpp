@@ -10,12 +10,14 @@ public:
   virtual ~IMessageTextScreen() = default;
 };
 
-/// A popup: a layout scene with pages of text, which pauses the clock when it opens.
+/// A popup: a layout scene with pages of text, which holds the clock paused from its opening until it is
+/// destroyed.
 class MessageTextScreen : public BaseScene {
 public:
   /// With `clickThis`, a tap anywhere turns the page, and after the last closes the popup and resumes the
   /// clock.
   explicit MessageTextScreen(bool timer = false, bool clickThis = false);
+  void destroy() override;
 
   /// For the popup's opener; the popup never consults it.
   const bool timer;
@@ -35,6 +37,7 @@ private:
 
   std::vector<Page> _txtVec;
   std::size_t _clickCount = 0;
+  std::uint64_t _clockHold = 0;
 };
 
 /// A picture that teaches something, and goes at the first tap.

@@ -33,17 +33,19 @@ template <class T>
 class Result {
 public:
   Result(T value) : _value(std::move(value)) {}
-  Result(const Error& error) : _error(error.what()) {}
+  Result(const Error& error) : _error(error.what()), _errorId(error.id()) {}
 
   explicit operator bool() const { return _value.has_value(); }
   /// Throws the error when there is no value.
   const T& operator*() const { return _value ? *_value : throw Error(_error); }
   const T* operator->() const { return &**this; }
   const std::string& error() const { return _error; }
+  int errorId() const { return _errorId; }
 
 private:
   std::optional<T> _value;
   std::string _error;
+  int _errorId = 0;
 };
 
 template <class T>

@@ -45,7 +45,9 @@ Picture::~Picture() = default;
 
 Ref<Picture> Picture::decode(std::string_view bytes, std::string name) {
   auto [pixels, density] = decodePictureFile(bytes);
-  return pictureOf(std::move(name), std::move(pixels), density);
+  // Only the file stays for certain: the pixels are decoded again once the cache has let them go.
+  return pictureOf(std::move(name), std::move(pixels), density,
+                   [file = Bytes(bytes)] { return decodePictureFile(file).pixels; });
 }
 
 Ref<Picture> Picture::deferred(std::string name, Rect box, double density, std::function<Bytes()> read) {

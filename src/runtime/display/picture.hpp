@@ -21,7 +21,7 @@ public:
   };
 
   /// Decodes PNG, JPEG or WebP, honouring a density that the baker recorded. Throws on anything else,
-  /// on damage, and on a size beyond reason.
+  /// on damage, and on a size beyond reason. The pixels may be dropped from memory, and decoded again.
   static Ref<Picture> decode(std::string_view bytes, std::string name = "");
   /// A picture of a known box that is decoded when it is needed and may be dropped from memory in
   /// between. `read` may be called on another thread.

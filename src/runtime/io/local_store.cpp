@@ -29,12 +29,16 @@ std::filesystem::path pathOf(const std::string& fileName) {
 }
 
 /// The next save replaces a damaged file, so a copy of it is kept for whoever wants to repair it.
+void keepDamagedCopy(const std::string& fileName, std::string_view text) {
+  writeFileAtomically(pathOf(fileName + ".damaged"), text);
+}
+
 Record readStore(const std::string& fileName) {
   const Bytes text = readFile(pathOf(fileName));
   try {
     return Value::fromJson(text).record();
   } catch (const Error&) {
-    writeFileAtomically(pathOf(fileName + ".damaged"), text);
+    keepDamagedCopy(fileName, text);
     throw;
   }
 }
@@ -63,6 +67,7 @@ bool LocalStore::flush() {
     // What is too large or too deep to be read back would cost the whole store at the next start.
     Value::fromJson(text);
     writeFileAtomically(pathOf(_fileName), text);
+    _holdsFileAsRead = false;
     return true;
   } catch (const Error& error) {
     platformLog(error.what());
@@ -70,7 +75,19 @@ bool LocalStore::flush() {
   }
 }
 
+void LocalStore::setAside(const std::string& why) {
+  if (!std::exchange(_holdsFileAsRead, false))
+    return;
+  try {
+    keepDamagedCopy(_fileName, readFile(pathOf(_fileName)));
+    platformLog("The store " + _fileName + " is kept as " + _fileName + ".damaged. " + why);
+  } catch (const Error& error) {
+    platformLog("The store " + _fileName + " cannot be kept. " + why + " " + error.what());
+  }
+}
+
 void LocalStore::clear() {
+  _holdsFileAsRead = false;
   _data = {};
   std::error_code ignored;
   std::filesystem::remove(pathOf(_fileName), ignored);

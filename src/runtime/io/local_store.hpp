@@ -15,12 +15,16 @@ public:
   bool flush();
   /// Empties the store and deletes its file.
   void clear();
+  /// For data that reads but that its owner cannot use: keeps a copy of the file beside it, as for a damaged
+  /// file, since the next save replaces it, and logs why. Nothing once the store has been saved or set aside.
+  void setAside(const std::string& why);
 
 private:
   explicit LocalStore(const std::string& name);
 
   std::string _fileName;
   Record _data;
+  bool _holdsFileAsRead = true;
 };
 
 } // namespace rt

@@ -2,6 +2,7 @@
 
 #include "runtime/audio/sound.hpp"
 #include "runtime/display/clip.hpp"
+#include "runtime/loading/picture_budget.hpp"
 
 #include <map>
 
@@ -14,8 +15,9 @@ public:
   /// Reads a file of the library's folder; it may be called on another thread.
   using Reader = std::function<Bytes(const std::string& fileName)>;
 
-  /// Throws when the library's index cannot be read.
-  explicit ArtLibrary(Reader read);
+  /// Throws when the library's index cannot be read, or when its pictures go past the budget: each entry
+  /// decodes its pictures for itself, so a file that several entries show counts for each of them.
+  explicit ArtLibrary(Reader read, PictureBudget* budget = nullptr);
   ~ArtLibrary();
 
   bool has(std::string_view name) const;

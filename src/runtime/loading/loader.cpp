@@ -1,17 +1,25 @@
 #include "runtime/loading/loader.hpp"
 
+#include "runtime/core/runtime.hpp"
 #include "runtime/display/bitmap.hpp"
 #include "runtime/io/load.hpp"
 #include "runtime/loading/movie.hpp"
 
+#include <fmt/core.h>
+
 namespace rt {
 
-void Loader::load(const std::string& address) {
+void Loader::load(const std::string& address, const std::string& fallback) {
   unload();
-  _pending = loadBytes(this, address, [this, address](const Result<Bytes>& bytes) {
+  _pending = loadBytes(this, address, [this, address, fallback](const Result<Bytes>& bytes) {
     try {
       show(*bytes, replaceFirst(address, "app:/", ""));
     } catch (const Error& error) {
+      if (!fallback.empty() && fallback != address) {
+        trace(fmt::format("{} cannot be shown, so {} is loaded in its place. {}", address, fallback,
+                          error.what()));
+        return load(fallback);
+      }
       dispatch(ErrorEvent(ErrorEvent::IO_ERROR, error.what()));
       return;
     }
@@ -28,11 +36,15 @@ void Loader::unload() {
 
 void Loader::show(const Bytes& file, const std::string& name) {
   constexpr std::string_view ZIP_SIGNATURE = "PK";
-  if (file.starts_with(ZIP_SIGNATURE)) {
-    const auto movie = Movie::parse(file);
+  const bool isMovie = file.starts_with(ZIP_SIGNATURE);
+  PictureBudget ownBudget(isMovie ? "movie" : "file");
+  PictureBudget& budget = _budget ? *_budget : ownBudget;
+  if (isMovie) {
+    const auto movie = Movie::parse(file, budget);
     _content = movie;
     _contentSize = movie->nominalSize();
   } else {
+    budget.charge(file, name);
     _content = make<Bitmap>(Picture::decode(file, name));
     _contentSize = _content->bounds().size();
   }

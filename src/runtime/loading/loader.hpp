@@ -2,6 +2,7 @@
 
 #include "runtime/core/strings.hpp"
 #include "runtime/display/sprite.hpp"
+#include "runtime/loading/picture_budget.hpp"
 
 namespace rt {
 
@@ -9,10 +10,13 @@ namespace rt {
 /// IO_ERROR on a later frame.
 class RT_API Loader : public Sprite {
 public:
-  /// Takes the addresses that `loadBytes` takes, and unloads what was there.
-  void load(const std::string& address);
+  /// Takes the addresses that `loadBytes` takes, and unloads what was there. Where the file cannot be
+  /// shown, the fallback is loaded in its place if there is one: the packaged original of a download, say.
+  void load(const std::string& address, const std::string& fallback = "");
   /// Also cancels a load under way.
   void unload();
+  /// Loads that share a budget count their pictures together; without one, each load has its own.
+  void setPictureBudget(Ref<PictureBudget> budget) { _budget = std::move(budget); }
 
   /// A `Bitmap` or a `Movie`; null until the load completes.
   const Ref<DisplayObject>& content() const { return _content; }
@@ -23,6 +27,7 @@ private:
   void show(const Bytes& file, const std::string& name);
 
   Task _pending;
+  Ref<PictureBudget> _budget;
   Ref<DisplayObject> _content;
   Size _contentSize;
 };

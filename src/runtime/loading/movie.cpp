@@ -77,10 +77,11 @@ void place(DisplayObject& child, const Xml& element) {
 /// Builds a movie's tree from its definition and the archive's art.
 class MovieReader {
 public:
-  explicit MovieReader(const Bytes& archive)
+  MovieReader(const Bytes& archive, PictureBudget& budget)
       : _archive(std::make_shared<AssetPackage>(AssetPackage::parse(archive))) {
     if (_archive->find("library/index.json"))
-      _art.emplace([files = _archive](const std::string& name) { return part(*files, "library/" + name); });
+      _art.emplace([files = _archive](const std::string& name) { return part(*files, "library/" + name); },
+                   &budget);
   }
 
   Ref<Movie> read() {
@@ -157,7 +158,12 @@ private:
 };
 
 Ref<Movie> Movie::parse(const Bytes& archive) {
-  return MovieReader(archive).read();
+  PictureBudget budget("movie");
+  return parse(archive, budget);
+}
+
+Ref<Movie> Movie::parse(const Bytes& archive, PictureBudget& budget) {
+  return MovieReader(archive, budget).read();
 }
 
 int Movie::totalFrames() const {

@@ -2,6 +2,7 @@
 
 #include "runtime/core/strings.hpp"
 #include "runtime/display/clip.hpp"
+#include "runtime/loading/picture_budget.hpp"
 
 namespace rt {
 
@@ -11,8 +12,10 @@ class RT_API Movie final : public Clip {
 public:
   static constexpr std::string_view EXTENSION = ".movie";
 
-  /// Throws when the bytes are no movie.
+  /// Throws when the bytes are no movie, or when its pictures go past the budget, which is the movie's own
+  /// unless it shares one with other loads.
   static Ref<Movie> parse(const Bytes& archive);
+  static Ref<Movie> parse(const Bytes& archive, PictureBudget& budget);
 
   /// The size that the movie was made for.
   Size nominalSize() const { return _size; }

@@ -3,6 +3,8 @@
 #include "runtime/core/event_dispatcher.hpp"
 #include "runtime/core/geometry.hpp"
 
+#include <span>
+
 namespace rt {
 
 class Stage;
@@ -44,8 +46,17 @@ public:
   /// What closing the main window does.
   void requestClose();
 
-  /// Hands a link to the system's browser, store or mail client.
+  /// Whether the application is in front: it was never deactivated, or activated since.
+  bool isActive() const { return _active; }
+  /// Records whether it is in front, and raises ACTIVATE or DEACTIVATE.
+  void setActive(bool active);
+
+  /// Hands a link to the system's browser, store or mail client. Only web addresses, mail without
+  /// attachments and the admitted schemes get there; any other link is logged and dropped, since one that
+  /// outside content names could open a local file or another program.
   void openLink(const std::string& address);
+  /// Lets links of these schemes, in lower case, reach the system as well.
+  void admitLinkSchemes(std::span<const std::string_view> schemes);
 
   bool keepsAwake() const { return _keepAwake; }
   void setKeepAwake(bool keepAwake) { _keepAwake = keepAwake; }
@@ -70,6 +81,8 @@ public:
 
 private:
   bool _exited = false;
+  bool _active = true;
+  std::vector<std::string> _admittedSchemes{"http", "https"};
   bool _keepAwake = false;
   bool _gestureMode = false;
   std::string _orientation = "default";

@@ -62,9 +62,9 @@ private:
                                              event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
   }
 
-  void setActive(bool active) {
-    if (std::exchange(_active, active) != active)
-      application().dispatch(active ? Application::ACTIVATE : Application::DEACTIVATE);
+  static void setActive(bool active) {
+    if (application().isActive() != active)
+      application().setActive(active);
   }
 
   void openUtilityWindows() {
@@ -79,7 +79,6 @@ private:
   /// The main window, then the utility windows in the application's order.
   std::list<Window> _windows;
   SdlPtr<SDL_Cursor> _hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
-  bool _active = true;
 };
 
 } // namespace

@@ -101,6 +101,16 @@ Decoded decodeJpeg(std::string_view bytes) {
   return decoded;
 }
 
+std::int64_t jpegPixelsOf(std::string_view bytes) {
+  Reader reader;
+  reader.guard.run([&] {
+    jpeg_create_decompress(&reader);
+    jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&reader, TRUE);
+  });
+  return std::int64_t{reader.image_width} * reader.image_height;
+}
+
 Bytes encodeJpeg(const Surface& pixels, double density, int quality) {
   const std::string comment = std::string(DENSITY_TAG) + formatNumber(density);
   Writer writer;

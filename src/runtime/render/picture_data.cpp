@@ -105,6 +105,14 @@ Picture::Data::Data(std::string name, Surface pixels, double density)
     : name(std::move(name)), box{0, 0, pixels.width() / density, pixels.height() / density}, density(density),
       _kept(std::make_shared<const Image>(std::move(pixels))) {}
 
+Picture::Data::Data(std::string name, Surface pixels, double density, std::function<Surface()> produce)
+    : name(std::move(name)), box{0, 0, pixels.width() / density, pixels.height() / density}, density(density),
+      _produce(std::move(produce)) {
+  auto image = std::make_shared<const Image>(std::move(pixels));
+  _image = image;
+  cacheFor(*this).touch(this, image);
+}
+
 Picture::Data::~Data() {
   cacheFor(*this).forget(this);
 }

@@ -20,7 +20,10 @@ public:
   };
 
   Data(std::string name, Rect box, double density, std::function<Surface()> produce);
+  /// Pixels that cannot be made again, and so stay.
   Data(std::string name, Surface pixels, double density);
+  /// Pixels already made, which go to the cache like any others.
+  Data(std::string name, Surface pixels, double density, std::function<Surface()> produce);
   ~Data();
 
   /// Null when the pixels would have to be made or waited for.

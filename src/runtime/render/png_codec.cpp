@@ -98,6 +98,12 @@ Decoded decodePng(std::string_view bytes) {
   return {std::move(pixels), recordedDensity(bytes)};
 }
 
+std::int64_t pngPixelsOf(std::string_view bytes) {
+  PngImage png;
+  png.check(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()));
+  return std::int64_t{png.width} * png.height;
+}
+
 Bytes encodePng(const Surface& pixels, double density) {
   Bytes bytes =
       Bytes(SIGNATURE) + chunk("IHDR" + word(pixels.width()) + word(pixels.height()) + Bytes(PIXEL_FORMAT));

@@ -153,6 +153,8 @@ void RewardAdManager::userOptIn() {
   if (!_rewardedVideoProvider)
     return;
   trackEvent("rewardStats-userOptIn-" + _rewardedVideoProvider->networkName());
+  // Before the start, since an outcome may come at once.
+  _videoUnderWay = true;
   startVideo();
 }
 
@@ -161,7 +163,9 @@ void RewardAdManager::userCancel() {
   if (_rewardedVideoProvider)
     trackEvent("rewardStats-userCancel-" + _rewardedVideoProvider->networkName());
   _overlays->closeOptIn();
-  notifyGame(protocol::REWARD_VIDEO_FAIL);
+  // The offer stays while its video plays; the network's outcome is then the offer's only one.
+  if (!std::exchange(_videoUnderWay, false))
+    notifyGame(protocol::REWARD_VIDEO_FAIL);
 }
 
 void RewardAdManager::startVideo() {
@@ -187,6 +191,7 @@ void RewardAdManager::videoFail() {
 }
 
 void RewardAdManager::finish(std::string_view message, void (RewardOverlays::*showResult)()) {
+  _videoUnderWay = false;
   _overlays->removeOptIn();
   notifyGame(message);
   if (_showOptInFunction)

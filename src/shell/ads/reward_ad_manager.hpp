@@ -37,6 +37,8 @@ private:
   /// Chosen by a query, and forgotten when its video starts.
   rt::Ref<AdNetworkBase> _rewardedVideoProvider;
   RewardOffer _offer{.videoType = ""};
+  /// From a claim on the opt-in movie until the outcome, or until a cancel has taken the movie away.
+  bool _videoUnderWay = false;
   rt::Function _showOptInFunction;
   rt::Ref<RewardOverlays> _overlays;
 };

@@ -38,8 +38,9 @@ void RewardOverlays::load(Overlay& overlay, const std::string& name, const std::
     bindParts(*overlay.root);
     showTexts();
   });
-  overlay.loader->load(FileStorage::getFilePath(fmt::format(
-      "{}-{}{}", name, QVGameWrapper::instance().isLandscape() ? 'l' : 'p', rt::Movie::EXTENSION)));
+  const std::string packaged =
+      fmt::format("{}-{}{}", name, QVGameWrapper::instance().isLandscape() ? 'l' : 'p', rt::Movie::EXTENSION);
+  overlay.loader->load(FileStorage::getFilePath(packaged), packaged);
 }
 
 void RewardOverlays::bindParts(const rt::Sprite& container) {

@@ -23,7 +23,8 @@ constexpr double RESUME_DELAY = 0.25;
 
 AppController::AppController(rt::Stage& stage, const rt::Rect& screenRect, rt::Ref<AppContext> context)
     : _stage(&stage), _screenRect(screenRect), _context(std::move(context)),
-      _gameWrapper(rt::make<GameWrapper>(stage, screenRect, _context, *this)) {
+      _gameWrapper(rt::make<GameWrapper>(stage, screenRect, _context, *this)),
+      _isStageActive(rt::application().isActive()) {
   _gameWrapper->signaller.bind(bound(&AppController::onGameEvent));
   if (_context->testing)
     openConsole();
@@ -78,6 +79,13 @@ void AppController::resumeGame() {
   TrackingManager::instance().trackCustomEvent("GameReactivate");
   rt::application().setKeepAwake(true);
   notifyGame(protocol::GAME_RESUMED);
+}
+
+void AppController::onGameAttached() {
+  if (_isStageActive && !(_resumeOverlay && _resumeOverlay->parent()))
+    return;
+  log("sending pause command to game");
+  notifyGame(protocol::GAME_PAUSING);
 }
 
 void AppController::onDeactivate() {
@@ -160,9 +168,9 @@ bool AppController::onBackKey() {
   return true;
 }
 
-bool AppController::onUnclaimedBackKey(bool declined) {
-  if (declined)
-    rt::application().setKeepAwake(false);
+bool AppController::onUnclaimedBackKey(bool /*declined*/) {
+  // The desktop does nothing with a back key that it is left, so the application stays in front, and
+  // keeps the screen awake, as before.
   return false;
 }
 

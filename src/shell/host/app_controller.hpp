@@ -20,6 +20,9 @@ public:
   void notifyGame(std::string_view message) const { _gameWrapper->notifyGame(message); }
   void pauseGame();
   void resumeGame();
+  /// Tells a game that arrives in the background, or under the tap to resume, that it is paused: it missed
+  /// the news while it was loading.
+  void onGameAttached();
   void quitGame();
   void quitApp();
   void simulateBackButton();
@@ -72,7 +75,7 @@ private:
   rt::Ref<rt::DisplayObject> _moreGamesShim;
   rt::Ref<rt::DisplayObject> _resumeOverlay;
   rt::Task _pendingResume;
-  bool _isStageActive = true;
+  bool _isStageActive;
   bool _showingMoreGames = false;
 };
 

@@ -91,6 +91,8 @@ void GameWrapper::onGameLoaded() {
     sendPlatformToGame(_context);
   if (_apiProxy)
     showGame();
+  if (_apiProxy)
+    _appController->onGameAttached();
 }
 
 void GameWrapper::connectTo(const rt::Ref<rt::DynamicObject>& apiClass) {

@@ -3,6 +3,7 @@
 #include "runtime/core/runtime.hpp"
 #include "runtime/display/fonts.hpp"
 #include "runtime/io/load.hpp"
+#include "runtime/loading/picture_budget.hpp"
 #include "shell/device/file_storage.hpp"
 
 #include <fmt/format.h>
@@ -42,13 +43,21 @@ std::optional<std::string> AssetLibrary::getText(std::string_view name) const {
 }
 
 void AssetLibrary::startNext() {
-  rt::loadBytes(this, FileStorage::getFilePath(_remoteAssetQue.front().filePath),
-                bound(&AssetLibrary::finish));
+  AssetQue& request = _remoteAssetQue.front();
+  const std::string path =
+      request.packagedOnly ? request.filePath : FileStorage::getFilePath(request.filePath);
+  request.packagedOnly = path == request.filePath;
+  rt::loadBytes(this, path, bound(&AssetLibrary::finish));
 }
 
 void AssetLibrary::finish(const rt::Result<rt::Bytes>& file) {
-  const AssetQue request = _remoteAssetQue.front();
   const bool loaded = file && registerParts(*file);
+  // A damaged or oversized download must not take the packaged file's place for good.
+  if (!loaded && !std::exchange(_remoteAssetQue.front().packagedOnly, true)) {
+    rt::trace("Loading the packaged " + _remoteAssetQue.front().filePath + " instead");
+    return startNext();
+  }
+  const AssetQue request = _remoteAssetQue.front();
   // What the callback throws is reported here, so that the queue moves on.
   domain()->run([&] { (loaded ? request.successFunction : request.failFunction)(); });
   _remoteAssetQue.pop_front();
@@ -63,6 +72,12 @@ bool AssetLibrary::registerParts(const rt::Bytes& file) {
   } catch (const rt::Error& error) {
     rt::trace(
         fmt::format("{} is not a valid asset package: {}", _remoteAssetQue.front().filePath, error.what()));
+    return false;
+  }
+  try {
+    rt::PictureBudget("package").charge(package);
+  } catch (const rt::Error& error) {
+    rt::trace(fmt::format("{} cannot be used: {}", _remoteAssetQue.front().filePath, error.what()));
     return false;
   }
   for (const auto& part : package.parts()) {

@@ -39,6 +39,8 @@ private:
     std::string filePath;
     rt::Function successFunction;
     rt::Function failFunction;
+    /// Whether the packaged file is the one loaded, since there is no stored copy or it failed.
+    bool packagedOnly = false;
   };
 
   struct Asset {

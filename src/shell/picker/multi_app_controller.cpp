@@ -38,12 +38,8 @@ void MultiAppController::startItUp() {
                                ALSettings::getNumber("coy").value_or(1));
   stage().addChildAt(_comboPickerLoader, 0);
   const std::string packaged = fmt::format("combopicker{}", rt::Movie::EXTENSION);
-  const std::string preferred = FileStorage::getFilePath(packaged);
   // A damaged download would otherwise leave an empty screen at every start.
-  if (preferred != packaged)
-    listenOnce(_comboPickerLoader, rt::ErrorEvent::IO_ERROR,
-               [this, packaged] { _comboPickerLoader->load(packaged); });
-  _comboPickerLoader->load(preferred);
+  _comboPickerLoader->load(FileStorage::getFilePath(packaged), packaged);
 }
 
 void MultiAppController::onComboPickerLoaded() {

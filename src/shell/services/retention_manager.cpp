@@ -107,8 +107,8 @@ void RetentionManager::loadOffer() {
     bindButtons(*_optInOverlay);
   });
   const char variant = QVGameWrapper::instance().isLandscape() ? 'l' : 'p';
-  _optInOverlayLoader->load(
-      FileStorage::getFilePath(fmt::format("newsletterSignUp-{}{}", variant, rt::Movie::EXTENSION)));
+  const std::string packaged = fmt::format("newsletterSignUp-{}{}", variant, rt::Movie::EXTENSION);
+  _optInOverlayLoader->load(FileStorage::getFilePath(packaged), packaged);
 }
 
 void RetentionManager::bindButtons(const rt::Sprite& container) {

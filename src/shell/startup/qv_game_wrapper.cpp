@@ -3,6 +3,7 @@
 #include "runtime/core/descriptor.hpp"
 #include "runtime/core/single.hpp"
 #include "runtime/display/stage.hpp"
+#include "runtime/platform/application.hpp"
 #include "shell/ads/ad_networks.hpp"
 #include "shell/ads/interstitial_ad_manager.hpp"
 #include "shell/ads/mediation/interstitial_ad_manager_ravlin.hpp"
@@ -104,6 +105,7 @@ void QVGameWrapper::startDeviceStore() {
 void QVGameWrapper::setContext() {
   const std::string key = ALSettings::getSetting("ctx").value_or("");
   ctx = AppContext::forSetting(key);
+  rt::application().admitLinkSchemes(AppContext::STORE_SCHEMES);
   if (key == "desktop") {
     const rt::Size window = stage()->windowSize();
     stage()->setWindowSize({windowSide("wid", window.width), windowSide("hei", window.height)});

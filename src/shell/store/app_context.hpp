@@ -4,6 +4,8 @@
 #include "shell/store/platform_type.hpp"
 #include "shell/store/url_handler.hpp"
 
+#include <array>
+
 namespace shell {
 
 /// The store page of one package.
@@ -17,6 +19,10 @@ class AppContext final : public rt::Object {
 public:
   /// `defaultDirectLink` of a context that has none.
   static constexpr std::string_view NO_DIRECT_LINK = "NA";
+  /// The schemes of the stores' own links, in the default direct links and the packaged direct links: with
+  /// web and mail links, the only ones that the system is asked to open.
+  static constexpr std::array<std::string_view, 7> STORE_SCHEMES{
+      "amzn", "market", "samsungapps", "meepstore", "nookdetails", "nabidetails", "appplace"};
 
   /// The context that a value of the setting `ctx` names; the desktop's for any other text.
   static rt::Ref<AppContext> forSetting(std::string_view key);

@@ -15,12 +15,9 @@ void recordLink(const SimpleURL& url) {
   QVGameDataAPI::instance().logStat(QVGameDataAPI::STAT_HANDLE_URL, url.rest);
 }
 
+/// The application refuses what the system must not open, such as a local file.
 void openWithPlatform(const SimpleURL& url) {
-  // A link without a scheme could be taken for a local file, so only a mail address is let through.
-  if (url.protocol || url.rest.starts_with("mailto:"))
-    rt::application().openLink(url.toString());
-  else
-    textDebug("Not opening a link without a scheme:" + url.rest);
+  rt::application().openLink(url.toString());
 }
 
 } // namespace

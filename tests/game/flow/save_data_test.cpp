@@ -57,6 +57,39 @@ TEST(SaveData, ARecordThatTheGameCannotHaveWrittenIsUnreadable) {
   EXPECT_TRUE(SaveData::loadData());
 }
 
+TEST(SaveData, ARecordThatReadsButIsUnusableIsKeptBesideTheNextSave) {
+  const test::TempDir device;
+  const auto file = device.path() / "stores/Brinmoor0.json";
+  const auto copy = device.path() / "stores/Brinmoor0.json.damaged";
+  {
+    test::GameApp app({.dataDir = device.path()});
+    SaveData::saveData(test::missionRecord(7));
+  }
+  const std::string sound = rt::readFile(file);
+  const std::string point = rt::Value::fromJson(sound)["saveData"]["sceneInfo"][0].toJson();
+
+  const std::pair<std::string, std::string> damages[] = {
+      {R"("starsNum":0)", R"("starsNum":4)"},
+      {R"("sceneInfo":[)", R"("sceneInfo":[)" + point + ","},
+      {R"("scoreStoryMode":0)", R"("scoreStoryMode":"0")"},
+      {R"("matchThreeCount":0,)", ""},
+      {"", ""}};
+  for (const auto& [from, to] : damages) {
+    const std::string damaged = rt::replaceFirst(sound, from, to);
+    rt::writeFileAtomically(file, damaged);
+    std::filesystem::remove(copy);
+    test::GameApp app({.dataDir = device.path()});
+    app.start();
+    const bool usable = from.empty();
+    EXPECT_EQ(gameInfo().currentMission, usable ? 7 : 0) << to;
+    SaveData::saveData(gameInfo());
+    SaveData::saveData(gameInfo());
+    EXPECT_EQ(app.logged("Brinmoor0.json.damaged"), !usable) << to;
+    EXPECT_TRUE((exists(copy) ? rt::readFile(copy) : "") == (usable ? "" : damaged)) << to;
+    EXPECT_TRUE(SaveData::loadData()) << to;
+  }
+}
+
 TEST(SaveData, TheGameGoesOnWhenNothingCanBeWritten) {
   test::GameApp app;
   rt::writeFileAtomically(app.dataDir() / "stores", "a file where the folder should be");

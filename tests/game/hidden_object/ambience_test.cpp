@@ -4,6 +4,9 @@
 #include "runtime/loading/art_library.hpp"
 #include "runtime/tween/tween.hpp"
 
+#include <array>
+#include <set>
+
 namespace game {
 namespace {
 
@@ -83,12 +86,29 @@ TEST_F(Ambience, TheSharkKeepsHighAndNeitherItNorTheBubblesTakeTaps) {
 }
 
 TEST_F(Ambience, EveryOpenSceneHasItsFishAndBubblesAndTheEyesBlink) {
-  for (int number = 1; number <= Constants::SCENE_NUMBERS; ++number) {
+  // The kinds of fish on the back, middle and front planes; none indoors.
+  using Roster = std::array<std::multiset<std::string>, 3>;
+  const Roster usual{{{"f9", "rekin"}, {"f11", "f6", "f10"}, {"f4", "f7"}}};
+  const Roster quick{{{"f9", "rekin"}, {"f11", "f6", "f10"}, {"f3", "f5"}}};
+  const Roster second{{{"f9", "rekin"}, {"f2", "f6", "f10"}, {"f3", "f5"}}};
+  const Roster tenth{{{"f9", "rekin"}, {"f11", "f6", "f10"}, {"f7", "f5"}}};
+  const std::map<int, Roster> rosters{{1, usual}, {2, second}, {3, usual}, {4, {}},    {5, {}},
+                                      {6, usual}, {7, quick},  {8, usual}, {9, quick}, {10, tenth}};
+  for (const auto& [number, roster] : rosters) {
     SCOPED_TRACE(number);
     scene = app.show<SceneHO>(number);
+    // Each fish has begun its first swim, on its own plane.
     app.wait(15.1);
+    Roster swimming;
+    for (const auto& fish : app.findAll({.className = "Fish"})) {
+      const std::string kind = fish->asSprite()->children().front()->art();
+      for (int index = 0; index < 3; ++index)
+        if (fish->parent() == &plane(index))
+          swimming[index].insert(kind);
+      EXPECT_EQ(fish->mouseEnabled(), kind != "rekin") << kind;
+    }
+    EXPECT_EQ(swimming, roster);
     const bool indoors = number == 4 || number == 5;
-    EXPECT_EQ(app.findAll({.className = "Fish"}).size(), indoors ? 0 : 7);
     EXPECT_EQ(app.findAll({.art = "bomble"}).size(), indoors ? 1 : 6);
     const auto eyes = scene->findPart<rt::Clip>("oczy" + std::to_string(number));
     EXPECT_EQ(eyes && eyes->isPlaying(), number == 3 || number == 6);

@@ -13,7 +13,17 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-using HiddenObjectRules = HiddenObjectTest;
+class HiddenObjectRules : public HiddenObjectTest {
+protected:
+  /// Where the memorise screen shows its pictures.
+  std::vector<rt::Point> memorised() const {
+    std::vector<rt::Point> places;
+    for (const auto& picture : app.findAll({.className = "Bitmap"}))
+      if (picture->art().ends_with("_hud"))
+        places.push_back(picture->stageBounds().topLeft());
+    return places;
+  }
+};
 
 TEST_F(HiddenObjectRules, OnlyTheItemsInTheSlotsCanBeFoundAndTheNextMovesIntoTheFreedSlot) {
   open(HoType::IMAGES);
@@ -227,11 +237,7 @@ TEST_F(HiddenObjectRules, TheTutorialsHoldTheClockAndTheMemoriseScreenUntilTheFi
     EXPECT_EQ(app.hit(BARE).className(), tutorial);
     app.tap(BARE);
   }
-  std::vector<rt::Point> places;
-  for (const auto& picture : app.findAll({.className = "Bitmap"}))
-    if (picture->art().ends_with("_hud"))
-      places.push_back(picture->stageBounds().topLeft());
-  EXPECT_EQ(places,
+  EXPECT_EQ(memorised(),
             (std::vector<rt::Point>{{320, 225}, {477, 225}, {634, 225}, {327, 333}, {484, 333}, {641, 333}}));
 
   app.wait(9.9);
@@ -244,6 +250,16 @@ TEST_F(HiddenObjectRules, TheTutorialsHoldTheClockAndTheMemoriseScreenUntilTheFi
   gameInfo().sceneInfo[7].starsNum = 1;
   open(HoType::IMAGES);
   EXPECT_FALSE(app.shows({.className = "HoTutorial"}));
+}
+
+TEST_F(HiddenObjectRules, TheMemoriseScreenLaysThreeItemsInALowerRowAndMoreInRowsOfThree) {
+  const std::pair<int, std::vector<rt::Point>> cases[] = {
+      {3, {{320, 361}, {477, 361}, {634, 361}}}, {4, {{320, 225}, {477, 225}, {634, 225}, {327, 333}}}};
+  for (const auto& [items, places] : cases) {
+    open(HoType::MEMORY, twelveItems(), items);
+    EXPECT_EQ(memorised(), places) << items;
+    scene->destroy();
+  }
 }
 
 TEST_F(HiddenObjectRules, ASceneTornDownInTheThickOfPlayLeavesNothingRunning) {

@@ -44,9 +44,9 @@ std::string HiddenObjectTest::twelveItems(std::string_view attributes) {
   return assets;
 }
 
-void HiddenObjectTest::open(HoType hoType, const std::string& assets) {
+void HiddenObjectTest::open(HoType hoType, const std::string& assets, int items) {
   globals().HO_TYPE = hoType;
-  globals().NUMBER_HO_ITEMS = 6;
+  globals().NUMBER_HO_ITEMS = items;
   globals().TEMP_SCORE_POINTS = 0;
   scene = app.show<CustomScene>(assets);
 }

@@ -13,8 +13,9 @@ protected:
 
   /// Three backgrounds, and two rows of six items on the back plane, each with the extra attributes.
   static std::string twelveItems(std::string_view attributes = "");
-  /// Opens a scene over these `asset` elements, as the story would.
-  void open(HoType hoType, const std::string& assets = twelveItems());
+  /// Opens a scene over these `asset` elements, as the story would; `items` counts the things to find in
+  /// the memory type.
+  void open(HoType hoType, const std::string& assets = twelveItems(), int items = 6);
 
   /// The items that have not been found and that take taps.
   std::vector<rt::Ref<BaseItem>> clickable() const;

@@ -33,6 +33,18 @@ TEST_F(MatchThreeSceneTest, EveryListingOfAGemCountsAlsoBeyondItsGoal) {
   EXPECT_THAT(app.outbox().sounds, ElementsAre("gwiazdka"));
 }
 
+TEST_F(MatchThreeSceneTest, TheSceneFinishesOnlyOnceEveryGoalIsMet) {
+  play({{3, 0, "red"}, {3, 0, "green"}});
+  lay({"RR.R", "", "GG.G"});
+  swap({0, 3}, {0, 2});
+  app.wait(3);
+  ASSERT_EQ(finishes, 0);
+  EXPECT_EQ(colorOf("3/3"), 0x006600u);
+  swap({2, 3}, {2, 2});
+  app.wait(3);
+  EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(MatchThreeSceneTest, ACounterThatGainsADigitKeepsClearOfItsIcon) {
   play({{99, 9, "red"}});
   const double left = app.find({.text = "9/99"})->stageBounds().x;

@@ -122,6 +122,23 @@ TEST_F(MemoryTest, OnlyTwoWrongPicksInARowDealTheCardsAnew) {
   EXPECT_EQ(test::solveMemory(app), test::Outcome::Finished);
 }
 
+TEST_F(MemoryTest, OnlyTheThreeTargetsThatThePanelShowsMakeARightPick) {
+  start();
+  const auto& panel = dynamic_cast<PanelHo&>(*app.find({.className = "PanelHo"}));
+  const std::string waiting = panel.hoItemArr().at(PanelHo::SLOT_COUNT)->art();
+  const auto shown = test::wantedCards(app);
+  for (const auto& card : {shown.at(0), app.find({.name = waiting, .className = "MemoryCard"}), shown.at(1)})
+    app.tap(*card);
+  awaitWrong();
+  EXPECT_EQ(globals().TEMP_SCORE_POINTS, 0);
+  EXPECT_THAT(places(), SizeIs(35));
+
+  pickRight();
+  awaitRight();
+  EXPECT_EQ(globals().TEMP_SCORE_POINTS, 30);
+  EXPECT_THAT(places(), SizeIs(32));
+}
+
 TEST_F(MemoryTest, PlayGoesOnWhenTheLastCardOfTheListHasBeenFound) {
   const auto lastIsWanted = [&] {
     return test::wantedCards(app).back() == app.find({.className = "MemoryCard"});

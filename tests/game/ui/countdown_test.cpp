@@ -1,5 +1,6 @@
 #include "game/flow/time_manager.hpp"
 #include "game/game_fixture.hpp"
+#include "game/screens/popups.hpp"
 #include "game/screens/tutorials.hpp"
 #include "game/ui/base_time_bar.hpp"
 #include "game/ui/timer_text_field.hpp"
@@ -56,6 +57,43 @@ TEST_F(Countdown, ATutorialHoldsTheClockAndAFullSecondFollowsIt) {
   app.tap({20, 20});
   EXPECT_TRUE(clock().isStop());
   EXPECT_FALSE(clock().isPause());
+}
+
+TEST_F(Countdown, StackedPopupsHoldTheClockUntilTheLastHasGone) {
+  const auto counter = app.show<TimerTextField>(60);
+  clock().startTime();
+  app.wait(1.5);
+  ASSERT_EQ(counter->sTime(), 59);
+  const auto stopped = [&](double seconds) {
+    app.wait(seconds);
+    return counter->sTime() == 59;
+  };
+
+  // Tapped away from the top down, with the pause popup's RESUME over the last of them.
+  app.show<StarsTutorial>();
+  app.show<PuzzleTutorial>();
+  app.show<MathTutorial>();
+  for (int left = 3; left > 1; --left) {
+    app.tap({20, 20});
+    EXPECT_TRUE(stopped(20)) << left;
+  }
+  app.show<PauseScreen>();
+  app.tapOn({.name = "windowOnResume"});
+  EXPECT_FALSE(app.shows({.className = "PauseScreen"}));
+  EXPECT_TRUE(stopped(20));
+  app.tap({20, 20});
+  EXPECT_FALSE(app.shows({.className = "StarsTutorial"}));
+  EXPECT_TRUE(stopped(0.9));
+  EXPECT_FALSE(stopped(0.2));
+
+  // A popup that was open when the clock last started holds it no more.
+  app.show<PuzzleTutorial>();
+  clock().startTime();
+  app.show<MathTutorial>();
+  app.tap({20, 20});
+  app.tap({20, 20});
+  app.wait(1.1);
+  EXPECT_EQ(counter->sTime(), 57);
 }
 
 TEST_F(Countdown, ABarStepsAtItsFrequencyUntilItsEnd) {

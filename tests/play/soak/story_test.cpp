@@ -20,7 +20,7 @@ void winPoint(Player& player, Mode mode, int point) {
   if (isMiniGame)
     player.winMiniGame();
   else
-    HiddenObjectSolver(player).solve();
+    HiddenObjectSolver(player, player.listAt(mode, point)).solve();
   player.leaveSummary();
 }
 

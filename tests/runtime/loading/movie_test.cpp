@@ -4,6 +4,7 @@
 #include "runtime/loading/loader.hpp"
 #include "runtime/loading/movie.hpp"
 #include "support/archive.hpp"
+#include "support/large_pictures.hpp"
 #include "support/test_app.hpp"
 
 #include <gmock/gmock.h>
@@ -15,6 +16,7 @@ protected:
   MovieTest() {
     for (const auto type : {rt::Event::COMPLETE, rt::ErrorEvent::IO_ERROR})
       loader->listen(loader, type, [this](rt::Event& event) { outcome = event.type(); });
+    loader->listen(loader, rt::ErrorEvent::IO_ERROR, [this](rt::ErrorEvent& event) { error = event.text; });
   }
 
   static std::string movie(const std::string& xml) {
@@ -35,6 +37,7 @@ protected:
   test::TestApp app;
   rt::Ref<rt::Loader> loader = app.stage().add<rt::Loader>();
   std::string outcome;
+  std::string error;
 };
 
 TEST_F(MovieTest, ButtonsMoveTheTimelineWhoseFramesShowAndHide) {
@@ -62,6 +65,27 @@ TEST_F(MovieTest, APictureLoadsTooAndWhatIsNeitherGivesTheErrorEvent) {
         movie("<movie>" + rt::join(std::vector<std::string>(5000, "<rect/>"), "") + "</movie>"),
         movie("<movie><text text='" + std::string(5000, 'a') + "'/></movie>")}) {
     EXPECT_EQ(load(bad), "ioError");
+    EXPECT_THAT(loader->children(), testing::IsEmpty());
+  }
+}
+
+TEST_F(MovieTest, PicturesThatTogetherPassTheirBudgetAreTheLoadsError) {
+  const test::SmallPictureBudget budget(100'000);
+  EXPECT_EQ(load(test::movieOfLargePictures(4, 150)), "complete");
+  EXPECT_EQ(load(test::largePicture(316)), "complete");
+
+  // Entries that share a file decode it each for themselves.
+  const std::string shared =
+      test::zipOf({{"movie.xml", R"(<movie><art source="a"/><art source="b"/></movie>)"},
+                   {"library/index.json", R"({"a": {"box": [0, 0, 300, 300], "files": ["p.png"]},
+                                  "b": {"box": [0, 0, 300, 300], "files": ["p.png"]}})"},
+                   {"library/p.png", test::largePicture(300)}});
+  EXPECT_EQ(load(rt::Picture::compose({316, 316})->encodeJpeg(80)), "complete");
+  for (const std::string& bad : {test::movieOfLargePictures(5, 150), test::largePicture(317), shared,
+                                 rt::Picture::compose({317, 316})->encodeJpeg(80),
+                                 rt::File(rt::Folder::Package, "library/bg_1_1.webp").read()}) {
+    EXPECT_EQ(load(bad), "ioError");
+    EXPECT_THAT(error, testing::HasSubstr("are too large to show")) << error;
     EXPECT_THAT(loader->children(), testing::IsEmpty());
   }
 }

@@ -2,6 +2,7 @@
 #include "runtime/display/shape.hpp"
 #include "runtime/io/file.hpp"
 #include "runtime/loading/art_library.hpp"
+#include "runtime/render/picture_data.hpp"
 #include "runtime/render/snapshot.hpp"
 #include "support/pixels.hpp"
 #include "support/test_app.hpp"
@@ -109,6 +110,17 @@ TEST_F(Pictures, TheLeastRecentlyUsedAreDroppedAndReadAgain) {
   }
   pictures[1]->pixelAt({});
   EXPECT_THAT(reads, testing::ElementsAre(1, 2, 1, 1, 1, 1, 1, 1));
+}
+
+TEST_F(Pictures, DecodedFilesLetTheirPixelsGoAndDecodeThemAgain) {
+  const rt::Bytes file = Picture::compose({2000, 2000}, {{flag(), {0, 0, 40, 20}, {}}})->encodePng();
+  std::vector<rt::Ref<Picture>> pictures;
+  for (int count = 0; count < 6; ++count)
+    pictures.push_back(Picture::decode(file));
+  EXPECT_FALSE(pictures.front()->data().imageIfReady());
+  EXPECT_TRUE(pictures.back()->data().imageIfReady());
+  EXPECT_EQ(pictures.front()->pixelAt({5, 5}), 0xFFFF0000);
+  EXPECT_EQ(pictures.front()->box(), (Rect{0, 0, 2000, 2000}));
 }
 
 } // namespace

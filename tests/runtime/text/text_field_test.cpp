@@ -130,6 +130,29 @@ TEST_F(Text, EachRegisteredFaceStaysUsableAfterLaterOnes) {
   EXPECT_THAT(app.outbox().errors, testing::IsEmpty());
 }
 
+TEST_F(Text, AWordTooLongForItsLineFillsEachLineAndOnlySoMuchTextIsLaidOut) {
+  const TextFormat typewriter{.font = "_typewriter", .size = 20, .color = WHITE};
+  const auto wrapped = [&](const std::string& text) {
+    const auto field = rt::make<TextField>(text, typewriter);
+    field->setWordWrap(true);
+    field->setSize(2 + 10 * 12 + 2, 100);
+    return field;
+  };
+  for (const auto& [text, lines] : {std::pair{std::string(95, 'W'), 11},
+                                    {"ab " + std::string(200, 'W'), 25},
+                                    {std::string(60, 'W') + " ab", 8}})
+    EXPECT_DOUBLE_EQ(wrapped(text)->textHeight(), lines * 24) << text.size();
+
+  std::string words;
+  while (words.size() < 100'000)
+    words += "Brinmoor ";
+  const auto whole = wrapped(words);
+  EXPECT_EQ(whole->text(), words);
+  EXPECT_GT(whole->textHeight(), 24 * 100);
+  EXPECT_EQ(whole->textHeight(), wrapped(words.substr(0, words.size() / 2))->textHeight());
+  EXPECT_EQ(wrapped(std::string(30'000, 'W'))->textHeight(), wrapped(std::string(15'000, 'W'))->textHeight());
+}
+
 TEST_F(Text, BrokenTextAndAbsurdFormatsAreHarmless) {
   const std::string broken("a\xFF\xC3 \0é\xE2\x82\r\n\x80", 12);
   const auto entry = focusedEntry(broken);

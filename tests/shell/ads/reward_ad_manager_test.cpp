@@ -108,19 +108,36 @@ TEST(RewardManager, DecliningFailsWithoutAResultAndTheNextOfferStartsAfresh) {
   EXPECT_FALSE(app.shows({.name = "btn_cancel"}));
 }
 
-TEST(RewardManager, StartsNothingWithoutAChosenNetworkButStillCancels) {
-  AdsApp app;
-  launch(app);
-  app.call("customOptIn", {true});
-  offer(app);
-  claim(app);
-  claim(app);
-  app.call("customOptIn", {true});
-  EXPECT_THAT(app.asked(), ElementsAre("hyprmx video"));
-  app.tapOn({.name = "noThanksButton"});
-  app.tapOn({.name = "btn_cancel"});
-  EXPECT_FALSE(app.shows(OFFER));
-  EXPECT_THAT(app.heard(), ElementsAre("rewardVideoFail"));
+TEST(RewardManager, StartsOneVideoAndACancelThenLeavesTheOutcomeToTheNetwork) {
+  for (const bool earned : {true, false}) {
+    SCOPED_TRACE(earned);
+    AdsApp app;
+    launch(app);
+    app.call("customOptIn", {true});
+    offer(app);
+    claim(app);
+    claim(app);
+    app.call("customOptIn", {true});
+    EXPECT_THAT(app.asked(), ElementsAre("hyprmx video"));
+    app.tapOn({.name = "noThanksButton"});
+    app.tapOn({.name = "btn_cancel"});
+    EXPECT_FALSE(app.shows(OFFER));
+    EXPECT_THAT(app.heard(), IsEmpty());
+
+    finish(app, earned);
+    EXPECT_THAT(app.heard(), ElementsAre(earned ? "rewardVideoComplete" : "rewardVideoFail"));
+    EXPECT_EQ(app.shows(SUCCESS), earned);
+    EXPECT_EQ(app.shows(FAILURE), !earned);
+
+    offer(app);
+    claim(app);
+    finish(app, earned);
+    app.heard();
+    offer(app);
+    app.tapOn({.name = "noThanksButton"});
+    app.tapOn({.name = "btn_cancel"});
+    EXPECT_THAT(app.heard(), ElementsAre("rewardVideoFail")) << "a new offer is declined as ever";
+  }
 }
 
 TEST(RewardManager, EveryResultTimerClosesWhateverResultIsShownThen) {

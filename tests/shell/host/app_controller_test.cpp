@@ -75,7 +75,7 @@ TEST(ResumeOverlay, CanBeDraggedIntoPlace) {
 TEST_F(Controller, TheBackKeyGoesToThePageThenTheGameThenTheSystem) {
   auto& app = launch();
   EXPECT_TRUE(pressBack());
-  EXPECT_FALSE(rt::application().keepsAwake());
+  EXPECT_TRUE(rt::application().keepsAwake());
   EXPECT_THAT(app.heard(), IsEmpty());
 
   app.puppet()->call("handleBackButton");

@@ -15,14 +15,15 @@ using testing::Optional;
 TEST(StorePage, IsTheDirectLinkOrElseTheStoresPrefix) {
   test::HostedGame app(
       {.settings = {{"ctx", "amazon"}}, .services = {{"amazonStore", "https://store.example/"}}});
-  app.replaceFile("directLinks.xml",
-                  R"(<directLinks><amazon><link name="com.a" uri="shop://a"/></amazon></directLinks>)");
+  app.replaceFile(
+      "directLinks.xml",
+      R"(<directLinks><amazon><link name="com.a" uri="amzn://apps/android?p=a"/></amazon></directLinks>)");
   app.launch();
   for (const auto* package : {"com.a", "com.b", "air.com.b"})
     app.command("openAppPurchasePage", {package});
   const std::string fallback =
       "https://store.example/gp/mas/dl/android?p=air.com.b&referrer=utm_source%3Dbrinmoor";
-  EXPECT_THAT(app.outbox().links, ElementsAre("shop://a", fallback, fallback));
+  EXPECT_THAT(app.outbox().links, ElementsAre("amzn://apps/android?p=a", fallback, fallback));
 }
 
 TEST(StorePage, IsNothingWithoutAPrefixAndMoreGamesWhereLinksAreBarred) {

@@ -7,6 +7,9 @@
 #include "shell/overlays/overlay_manager.hpp"
 #include "shell/settings/game_config.hpp"
 #include "support/archive.hpp"
+#include "support/large_pictures.hpp"
+
+#include <fmt/core.h>
 
 #include <gmock/gmock.h>
 
@@ -125,6 +128,47 @@ TEST(Overlays, OneThatIsMissingOrHasNoUsableDefinitionStaysHiddenAndHarmsNoOther
     OverlayShell app("own;notifyDynamic", {}, definition);
     EXPECT_FALSE(app.shows({.name = "own"})) << definition;
     EXPECT_TRUE(app.shows({.name = "notifyDynamic"})) << definition;
+  }
+}
+
+TEST(Overlays, APackagePastItsPictureBudgetIsRefusedAndAPackagedCopyTakesItsPlace) {
+  const test::SmallPictureBudget budget(400'000);
+  const auto hostile = [](const std::string& name) {
+    std::vector<std::pair<std::string, std::string>> parts{{name + ".xml", R"(<promotion>
+      <config visibleOn="main_menu" defaultMenu="first"/>
+      <menu id="first"><item type="button" medium="rect" width="50" height="50"/></menu></promotion>)"}};
+    for (int picture = 0; picture < 5; ++picture)
+      parts.emplace_back(fmt::format("p{}.png", picture), test::largePicture(300));
+    return test::zipOf(parts);
+  };
+  test::HostedGame app({.settings = {{"ovr", "own;notifyDynamic"}}});
+  for (const char* name : {"own", "notifyDynamic"})
+    rt::File(rt::Folder::Storage, fmt::format("{}.pak", name)).write(hostile(name));
+  app.launch();
+  app.wait(0.5);
+  app.call("reportGameState", {"main_menu"});
+  EXPECT_FALSE(app.shows({.name = "own"}));
+  EXPECT_TRUE(app.shows({.name = "notifyDynamic"}));
+  EXPECT_TRUE(app.find({.art = "closeButton.png"}, app.find({.name = "notifyDynamic"}).get()));
+  EXPECT_TRUE(app.logged("own.pak cannot be used: The pictures of the package are too large to show"));
+}
+
+TEST(Overlays, AMenuOfTooManyItemsOrShadowsIsRefusedWhole) {
+  const auto definition = [](int items, int filters) {
+    std::string menu;
+    for (int i = 0; i < items; ++i) {
+      menu += R"(<item type="static" medium="text" width="300" height="66" text="Pearl">)";
+      for (int j = 0; j < filters; ++j)
+        menu += R"(<filter type="dropShadow"/>)";
+      menu += "</item>";
+    }
+    return R"(<promotion><config visibleOn="main_menu"/><menu id="root">)" + menu + "</menu></promotion>";
+  };
+  for (const auto& [items, filters, shown] : {std::tuple{100, 4, true}, {101, 1, false}, {1, 5, false}}) {
+    OverlayShell app("own", {}, definition(items, filters));
+    EXPECT_EQ(app.shows({.name = "own"}), shown) << items << " items, " << filters << " filters";
+    EXPECT_EQ(app.logged("The overlay own is refused"), !shown)
+        << items << " items, " << filters << " filters";
   }
 }
 

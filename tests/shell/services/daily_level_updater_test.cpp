@@ -4,7 +4,9 @@
 #include "shell/services/daily_level_updater.hpp"
 #include "shell/startup/qv_game_wrapper.hpp"
 #include "support/archive.hpp"
+#include "support/large_pictures.hpp"
 #include "support/loopback_server.hpp"
+#include "support/temp_dir.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -157,6 +159,25 @@ TEST(DailyPicker, TheDownloadedPickerIsTheOneThatIsLoaded) {
   app.start();
   EXPECT_TRUE(app.waitFor({.text = "Tuesday"}));
   EXPECT_FALSE(app.shows({.className = "DailyLevelUpdaterUI"}));
+}
+
+TEST(DailyPicker, ADownloadedPickerPastItsBudgetGivesWayToThePackagedOneAtEveryStart) {
+  // Refused from the headers, so these pictures are never decoded.
+  const std::string hostile = test::movieOfLargePictures(250, 300);
+  test::LoopbackServer server;
+  server.answer(FOLDER, {"<list><file name='combopicker.movie' md5='tuesday'/></list>"});
+  server.answer(FOLDER + "combopicker.movie", {hostile});
+  const test::TempDir data;
+  for (const std::string update : {"dup", "no update"}) {
+    test::HostedGame app({.settings = {{"mod", "multi"}, {update, ""}},
+                          .services = {{"gameData", server.url()}},
+                          .dataDir = data.path()});
+    app.start();
+    EXPECT_TRUE(app.waitFor({.name = "btn_loadgame_game"})) << update;
+    EXPECT_FALSE(app.shows({.name = "art_0"}));
+    EXPECT_TRUE(app.logged("The pictures of the movie are too large to show"));
+    EXPECT_EQ(stored("combopicker.movie").read(), hostile);
+  }
 }
 
 } // namespace

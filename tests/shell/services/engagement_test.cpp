@@ -67,13 +67,13 @@ TEST(Newsletter, TheOfferCoversTheGameUntilOneOfItsButtonsIsTapped) {
   }
 }
 
-TEST(Newsletter, ThereIsNoOfferWithoutTheSettingOrTheMovie) {
+TEST(Newsletter, ThereIsNoOfferWithoutTheSettingAndADamagedDownloadGivesWayToThePackagedMovie) {
   for (const char* setting : {test::Setup::ABSENT, ""}) {
     test::HostedGame app({.settings = {{"eml", setting}}});
     rt::File(rt::Folder::Storage, "newsletterSignUp-l.movie").write("damaged");
     app.launch();
     app.call("reportGameState", {"main_menu"});
-    EXPECT_FALSE(showOffer());
+    EXPECT_EQ(showOffer(), *setting == '\0');
     EXPECT_EQ(app.shows(EMAIL_BUTTON), *setting == '\0');
   }
 }

@@ -14,6 +14,12 @@ constexpr SizeRange ORDINARY_SIZE{36, 110}, ZOOM_ONLY_SIZE{24, 45};
 constexpr double SIZE_TOLERANCE = 1.5;
 
 constexpr double LEAST_UNCOVERED = 0.6;
+/// Zoomed out, a zoom-only item asks for a closer look: solid parts of nearer planes, or the edge of the play
+/// area, hide at least this share of it. Haze does not count, nor do items, which leave as they are found,
+/// nor the clam and clips, which change their shape as they play.
+constexpr double LEAST_TUCKED = 0.2;
+/// The opacity from which a plane hides what lies behind it.
+constexpr double SOLID = 0.5;
 constexpr Box CORNER_SQUARE{-25, -25, 50, 50};
 
 /// The zoomed views that are tried, along each axis.
@@ -47,23 +53,33 @@ public:
     return nullptr;
   }
 
-  /// The share of `ink` that shows, and the row that hides most of the rest.
-  std::pair<double, const Row*> uncovered(const std::vector<Point>& ink) const {
-    double shown = 0;
+  /// How much of `ink` shows, how much of it lies behind solid parts of nearer planes or past the edge of the
+  /// play area, and the row that hides most of the rest.
+  struct Coverage {
+    double shown = 0, tucked = 0;
+    const Row* cover = nullptr;
+  };
+
+  Coverage uncovered(const std::vector<Point>& ink) const {
+    double shown = 0, tucked = 0;
     std::vector<double> hidden(_inFront.size());
     for (const Point own : ink) {
       const Point point = transformed(_matrix, own);
       double light = PLAY_AREA.contains(point) ? 1 : 0;
-      for (size_t i = 0; i < _inFront.size() && light > 0; ++i) {
-        const double stopped = light * _inFront[i].alphaAt(point);
-        hidden[i] += stopped;
-        light -= stopped;
+      bool behindScenery = light == 0;
+      for (size_t i = 0; i < _inFront.size() && (light > 0 || !behindScenery); ++i) {
+        const double alpha = _inFront[i].alphaAt(point);
+        hidden[i] += light * alpha;
+        light -= light * alpha;
+        behindScenery = behindScenery || (_inFront[i].row->kind == Row::Kind::Plane && alpha >= SOLID);
       }
       shown += light;
+      tucked += behindScenery ? 1 : 0;
     }
     const auto worst = std::ranges::max_element(hidden);
     const bool covered = worst != hidden.end() && *worst > 0;
-    return {shown / double(ink.size()), covered ? _inFront[worst - hidden.begin()].row : nullptr};
+    return {shown / double(ink.size()), tucked / double(ink.size()),
+            covered ? _inFront[worst - hidden.begin()].row : nullptr};
   }
 
 private:
@@ -94,6 +110,19 @@ std::vector<Point> sampleInk(const Row& item) {
   return samples;
 }
 
+/// The bounds of the whole picture, shadow and all, as its row places it.
+Box placedBounds(const Row& item) {
+  const Box box = item.box();
+  Point low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+  for (const Point corner : {Point{box.x, box.y}, Point{box.right(), box.y}, Point{box.x, box.bottom()},
+                             Point{box.right(), box.bottom()}}) {
+    const Point point = transformed(item.placement, corner);
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 bool findableZoomedIn(const Scene& scene, size_t index, const std::vector<Point>& ink) {
   const Box range = scene.dragRange();
   for (int down = 0; down <= DRAG_STEPS; ++down)
@@ -101,7 +130,7 @@ bool findableZoomedIn(const Scene& scene, size_t index, const std::vector<Point>
       const View view(
           {range.x + range.width * across / DRAG_STEPS, range.y + range.height * down / DRAG_STEPS});
       const Sighting sighting(scene, index, view);
-      if (sighting.middleShows() && !sighting.tapThief() && sighting.uncovered(ink).first >= LEAST_UNCOVERED)
+      if (sighting.middleShows() && !sighting.tapThief() && sighting.uncovered(ink).shown >= LEAST_UNCOVERED)
         return true;
     }
   return false;
@@ -124,11 +153,20 @@ std::vector<std::string> auditItem(const Scene& scene, size_t index) {
   const auto [least, most] = item.zoomOnly ? ZOOM_ONLY_SIZE : ORDINARY_SIZE;
   if (box.longerSide() < least - SIZE_TOLERANCE || box.longerSide() > most + SIZE_TOLERANCE)
     faults.push_back(fmt::format("measures {:.0f}, not {} to {}", box.longerSide(), least, most));
+  // A picture that is never an ordinary item is drawn small enough to want zooming, its shadow included.
+  if (const double withShadow = placedBounds(item).longerSide();
+      item.zoomOnlyEverywhere && withShadow > ZOOM_ONLY_SIZE.most)
+    faults.push_back(
+        fmt::format("measures {:.0f} with its shadow, over {}", withShadow, ZOOM_ONLY_SIZE.most));
 
   const Sighting zoomedOut(scene, index, View());
-  if (const auto [share, cover] = zoomedOut.uncovered(ink); share < LEAST_UNCOVERED)
-    faults.push_back(fmt::format("is only {} % uncovered{}", std::floor(share * 100),
-                                 cover ? ", behind " + cover->name : ""));
+  const auto coverage = zoomedOut.uncovered(ink);
+  if (coverage.shown < LEAST_UNCOVERED)
+    faults.push_back(fmt::format("is only {} % uncovered{}", std::floor(coverage.shown * 100),
+                                 coverage.cover ? ", behind " + coverage.cover->name : ""));
+  if (item.zoomOnly && coverage.tucked < LEAST_TUCKED)
+    faults.push_back(fmt::format("lies in the open zoomed out: scenery hides {} % of it, not {} %",
+                                 std::floor(coverage.tucked * 100), LEAST_TUCKED * 100));
 
   if (item.zoomOnly) {
     if (!findableZoomedIn(scene, index, ink))

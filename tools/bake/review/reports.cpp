@@ -14,6 +14,17 @@ std::map<int, Scene> readLists(const fs::path& root, int number) {
   return lists;
 }
 
+/// The item pictures that some list of some scene shows as ordinary items.
+std::set<std::string> ordinaryPictures(const fs::path& root) {
+  std::set<std::string> names;
+  for (const int number : Scene::numbers(root))
+    for (const int list : Scene::LISTS)
+      for (const Row& row : Scene::read(root, number, list).rows)
+        if (row.kind == Row::Kind::Item && !row.zoomOnly)
+          names.insert(row.name);
+  return names;
+}
+
 } // namespace
 
 void printSizes(const fs::path& root, int scene, const GallerySource& source) {
@@ -39,10 +50,13 @@ std::vector<std::string> auditScene(const fs::path& root, int scene, const Galle
   for (const auto& [list, rows] : lists)
     names.merge(rows.pictureNames());
   const Gallery gallery = source(names);
+  const auto ordinary = ordinaryPictures(root);
 
   std::vector<std::string> faults;
   for (auto& [list, rows] : lists) {
     rows.attach(gallery);
+    for (Row& row : rows.rows)
+      row.zoomOnlyEverywhere = row.zoomOnly && !ordinary.contains(row.name);
     for (const auto& fault : audit(rows))
       faults.push_back(fmt::format("scene {} list {}: {}", scene, list, fault));
   }

@@ -18,6 +18,8 @@ struct Row {
   std::string name; ///< of its picture
   int plane = 0;    ///< from 0, the back, to 2
   bool zoomOnly = false;
+  /// Zoom-only in every list of every scene that shows its picture, which may then be drawn small.
+  bool zoomOnlyEverywhere = false;
   cairo_matrix_t placement{};
   /// Null while the art is missing.
   std::shared_ptr<const Picture> picture;

@@ -101,11 +101,11 @@ void Harness::type(std::string_view text) {
 }
 
 void Harness::activate() {
-  run([] { rt::application().dispatch(rt::Application::ACTIVATE); });
+  run([] { rt::application().setActive(true); });
 }
 
 void Harness::deactivate() {
-  run([] { rt::application().dispatch(rt::Application::DEACTIVATE); });
+  run([] { rt::application().setActive(false); });
 }
 
 void Harness::invoke(std::vector<std::string> arguments) {
@@ -123,11 +123,15 @@ rt::DisplayObject& Harness::hit(rt::Point point) const {
   return stage().pointer().targetAt(point);
 }
 
+rt::Ref<rt::Picture> Harness::shot() const {
+  return rt::snapshot(stage());
+}
+
 void Harness::shot(const std::filesystem::path& file) const {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
   // A plain write: syncing is slow, and renaming would replace a pipe or a device of that name.
-  if (!(std::ofstream(file, std::ios::binary) << rt::snapshot(stage())->encodePng() << std::flush))
+  if (!(std::ofstream(file, std::ios::binary) << shot()->encodePng() << std::flush))
     throw rt::Error("Cannot write " + file.string() + ".");
 }
 

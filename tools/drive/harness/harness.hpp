@@ -3,6 +3,7 @@
 #include "runtime/core/environment.hpp"
 #include "runtime/core/outside.hpp"
 #include "runtime/core/runtime.hpp"
+#include "runtime/display/picture.hpp"
 #include "runtime/display/stage.hpp"
 
 namespace drive {
@@ -76,7 +77,9 @@ public:
   rt::Stage& stage() const { return rt::mainStage(); }
   /// What a tap there would reach.
   rt::DisplayObject& hit(rt::Point point) const;
-  /// Draws the stage at the window's size into a PNG.
+  /// Draws the stage at the window's size.
+  rt::Ref<rt::Picture> shot() const;
+  /// The same, into a PNG.
   void shot(const std::filesystem::path& file) const;
   Stats stats() const;
 

@@ -31,16 +31,17 @@ Pearl::Pearl(rt::Point restingPoint)
     : _openShell(add<rt::Bitmap>(rt::library().picture("shellOpen"))), _pearl(add<rt::Sprite>()),
       _closedShell(add<rt::Bitmap>(rt::library().picture("shellClose"))),
       _bubbles(rt::library().clip("bomble")) {
-  if (!_bubbles)
-    throw rt::Error("The art of the bubbles is missing.");
   // Only the pearl takes taps; those on the shell go to whatever lies behind it.
   setMouseEnabled(false);
   _openShell->setAlpha(0);
   _pearl->add<rt::Bitmap>(rt::library().picture("pearl"));
   _pearl->setPosition(PEARL_POSITION);
-  _bubbles->setInteractive(false);
-  _bubbles->setX(width() / 2);
-  addChild(_bubbles);
+  // Without its bubbles the shell still offers its pearls.
+  if (_bubbles) {
+    _bubbles->setInteractive(false);
+    _bubbles->setX(width() / 2);
+    addChild(_bubbles);
+  }
 
   listen(_pearl, rt::PointerEvent::CLICK, &Pearl::onPearlTapped);
   listenOnce(this, rt::Event::REMOVED_FROM_STAGE, &Pearl::destroy);
@@ -70,12 +71,14 @@ void Pearl::close() {
 void Pearl::waitClosed() {
   if (!_pearl->visible())
     _pearl->setVisible(rt::random() > STAYS_EMPTY_CHANCE);
-  _bubbles->gotoAndStop(1);
+  if (_bubbles)
+    _bubbles->gotoAndStop(1);
   after(Constants::getRandom(SHORTEST_WAIT, LONGEST_WAIT), &Pearl::open);
 }
 
 void Pearl::open() {
-  _bubbles->play();
+  if (_bubbles)
+    _bubbles->play();
   tween(_closedShell, FADE_SECONDS).alpha(0).then(this, &Pearl::offerPearl);
   tween(_openShell, FADE_SECONDS).alpha(1);
 }

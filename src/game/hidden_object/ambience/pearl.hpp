@@ -24,6 +24,7 @@ private:
   rt::Ref<rt::Bitmap> _openShell;
   rt::Ref<rt::Sprite> _pearl;
   rt::Ref<rt::Bitmap> _closedShell;
+  /// Null when the package has none.
   rt::Ref<rt::Clip> _bubbles;
 };
 

@@ -7,18 +7,19 @@
 
 namespace shell {
 
-Advert::Advert(const rt::Xml& xml, rt::Ref<IURLHandler> urlHandler)
+Advert::Advert(const rt::Xml& xml, rt::Ref<IURLHandler> urlHandler, rt::Ref<rt::PictureBudget> budget)
     : _advertId(xml.attribute("id")), _link(xml.attribute("link")), _urlHandler(std::move(urlHandler)) {
   setMouseChildren(false);
   setHandCursor(true);
   listen(this, rt::PointerEvent::CLICK, &Advert::follow);
-  loadImage(xml.attribute("imageUrl"));
+  loadImage(xml.attribute("imageUrl"), std::move(budget));
 }
 
-void Advert::loadImage(const std::string& imageUrl) {
+void Advert::loadImage(const std::string& imageUrl, rt::Ref<rt::PictureBudget> budget) {
   textDebug("loading ad");
   const auto loader = add<rt::Loader>();
   loader->setScale(ALSettings::getNumber("ads").value_or(1));
+  loader->setPictureBudget(std::move(budget));
   loader->load(imageUrl);
 }
 

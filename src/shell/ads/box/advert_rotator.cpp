@@ -4,9 +4,10 @@
 
 namespace shell {
 
-AdvertRotator::AdvertRotator(const std::vector<rt::Xml>& adverts, const rt::Ref<IURLHandler>& urlHandler) {
+AdvertRotator::AdvertRotator(const std::vector<rt::Xml>& adverts, const rt::Ref<IURLHandler>& urlHandler,
+                             const rt::Ref<rt::PictureBudget>& budget) {
   for (const rt::Xml& advert : adverts)
-    _adverts.push_back(rt::make<Advert>(advert, urlHandler));
+    _adverts.push_back(rt::make<Advert>(advert, urlHandler, budget));
   showAdvert(0);
 }
 

@@ -7,7 +7,9 @@ namespace shell {
 /// Shows the adverts of a feed one at a time, round and round.
 class AdvertRotator final : public rt::Sprite {
 public:
-  AdvertRotator(const std::vector<rt::Xml>& adverts, const rt::Ref<IURLHandler>& urlHandler);
+  /// The adverts' pictures together may take what the budget allows.
+  AdvertRotator(const std::vector<rt::Xml>& adverts, const rt::Ref<IURLHandler>& urlHandler,
+                const rt::Ref<rt::PictureBudget>& budget);
 
   /// Before the first comes the last, and after the last the first.
   void showAdvert(int index);

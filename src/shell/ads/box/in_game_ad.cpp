@@ -11,6 +11,8 @@ namespace {
 
 /// Just above the game or the picker, and beneath all else that the shell shows.
 constexpr std::size_t STAGE_INDEX = 1;
+/// A larger picture is cut off there, or it would cover and take the taps of what lies around the box.
+constexpr rt::Rect BOX{0, 0, 300, 250};
 
 std::vector<rt::Xml> advertsOf(const std::string& feed) {
   try {
@@ -29,6 +31,7 @@ void InGameAd::loadAndShowAd(int xPos, int yPos) {
   if (isDestroyed())
     return;
   _adContainer = rt::make<rt::Sprite>();
+  _adContainer->setScrollRect(BOX);
   QVGameWrapper::instance().fitToStage(*_adContainer);
   _adContainer->setPosition(xPos * _adContainer->scaleX(), yPos * _adContainer->scaleY());
   if (_context->useMoreGames)
@@ -44,7 +47,7 @@ void InGameAd::requestSelectorFeed() {
   rt::fetch(this, rt::HttpRequest::get(address), [this](const rt::Result<rt::HttpResponse>& reply) {
     if (!reply)
       log("[ERROR] could not load ad from server. We will load local version.:" + reply.error());
-    if (!reply || !takeFeed(reply->body))
+    if (!reply || !takeFeed(reply->body, true))
       requestPackagedFeed();
   });
 }
@@ -54,21 +57,36 @@ void InGameAd::requestPackagedFeed() {
   log("loading:" + _context->localAdURL);
   rt::loadText(this, _context->localAdURL, [this](const rt::Result<std::string>& feed) {
     if (feed)
-      takeFeed(*feed);
+      takeFeed(*feed, false);
   });
 }
 
-bool InGameAd::takeFeed(const std::string& text) {
+bool InGameAd::takeFeed(const std::string& text, bool fromSelector) {
   log("Ad Loaded successfully.");
   const auto adverts = advertsOf(text);
   if (adverts.empty())
     return false;
   log("Creating ad rotator..");
-  _adRotator = _adContainer->add<AdvertRotator>(adverts, _context->urlHandler);
+  const auto budget = std::make_shared<rt::PictureBudget>("advert feed");
+  // Later, since the advert whose picture is refused is inside its own load's handler.
+  budget->onExceeded = [box = weak_from_this(), fromSelector](const std::string& error) {
+    if (const auto self = std::static_pointer_cast<InGameAd>(box.lock()))
+      self->after(0, [self = self.get(), error, fromSelector] { self->refuseFeed(error, fromSelector); });
+  };
+  _adRotator = _adContainer->add<AdvertRotator>(adverts, _context->urlHandler, budget);
   QVGameDataAPI::instance().logStat(QVGameDataAPI::STAT_ADVERT_VIEW);
   if (_visible)
     showAd();
   return true;
+}
+
+void InGameAd::refuseFeed(const std::string& error, bool fromSelector) {
+  log("[ERROR] " + error);
+  if (!_adRotator)
+    return;
+  std::exchange(_adRotator, nullptr)->dispose();
+  if (fromSelector)
+    requestPackagedFeed();
 }
 
 void InGameAd::showAd() {

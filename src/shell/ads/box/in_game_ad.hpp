@@ -27,7 +27,9 @@ private:
   void requestSelectorFeed();
   void requestPackagedFeed();
   /// Answers whether the feed had any advert.
-  bool takeFeed(const std::string& text);
+  bool takeFeed(const std::string& text, bool fromSelector);
+  /// A feed whose pictures pass their budget is refused as a whole, as a feed that cannot be loaded is.
+  void refuseFeed(const std::string& error, bool fromSelector);
 
   rt::Weak<rt::Stage> _stage;
   rt::Ref<AppContext> _context;
