@@ -84,6 +84,9 @@ TEST(CommandLine, AMissingDisplayOrPackageGetsOneLineAndAFailingStatus) {
 }
 
 TEST(CommandLine, ShortOfMemoryAtTheStartItSaysSoInOneLine) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves.";
+#endif
   const test::TempDir folder;
   // A descriptor that a process of that size cannot hold, and that takes no room on the disk.
   const auto descriptor = folder.path() / "large.xml";
