@@ -21,6 +21,13 @@ private:
   int _id;
 };
 
+/// A fault that the application cannot go on with, such as a part of its package that is missing. Unlike
+/// other errors, it passes every handler's boundary and ends the run.
+class RT_API FatalError final : public Error {
+public:
+  using Error::Error;
+};
+
 /// The outcome of work that ends later: a value, or the reason why there is none.
 template <class T>
 class Result {

@@ -1,6 +1,9 @@
 #include "runtime/core/rehearsal.hpp"
 
+#include "runtime/core/error.hpp"
 #include "runtime/io/disk.hpp"
+
+#include <fmt/core.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -30,6 +34,11 @@ constexpr int MOST_ATTEMPTS = 3;
 constexpr std::chrono::milliseconds LONGEST_POLL{20};
 
 enum class Outcome { Survived, Failed, Stuck };
+
+/// A shortage of descriptors or processes says nothing of the work, so it is not taken for its failure.
+[[noreturn]] void cannotRehearse() {
+  throw Error(fmt::format("Cannot make a trial copy of the process: {}.", std::strerror(errno)), errno);
+}
 
 /// The address space of this process, in bytes; what a copy of it starts with.
 std::size_t addressSpace() {
@@ -119,13 +128,15 @@ Outcome await(pid_t child, const FileHandle& verdict) {
 Outcome rehearseOnce(const std::function<void()>& work, std::size_t memory) {
   int ends[2] = {-1, -1};
   if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
-    return Outcome::Failed;
+    cannotRehearse();
   const FileHandle reading(ends[0]);
   const FileHandle writing(ends[1]);
   const pid_t child = fork();
   if (child == 0)
     rehearse(work, memory, writing);
-  return child > 0 ? await(child, reading) : Outcome::Failed;
+  if (child < 0)
+    cannotRehearse();
+  return await(child, reading);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "runtime/display/fonts.hpp"
 #include "runtime/display/text_field.hpp"
+#include "runtime/io/disk.hpp"
 #include "runtime/io/file.hpp"
 #include "runtime/render/snapshot.hpp"
 #include "support/test_app.hpp"
@@ -207,12 +208,23 @@ TEST_F(Text, TypingReplacesWhatWasDraggedOverAndKeepsTheCaretInView) {
   EXPECT_EQ(entry->text(), "01-789|abcdefghij");
 }
 
-TEST(TextWithoutFonts, IsReportedAndTakesNoRoom) {
-  const test::TempDir emptyPackage;
-  test::TestApp app({.packageDir = emptyPackage.path()});
-  EXPECT_EQ(app.stage().add<TextField>("lost")->textWidth(), 0);
-  rt::snapshot(app.stage());
-  EXPECT_THAT(app.outbox().errors, testing::Contains(HasSubstr("faces")));
+TEST(TextWithoutFonts, EndsTheRunNamingWhatIsMissing) {
+  const test::TempDir package;
+  const auto faces = package.path() / "fonts/faces.xml";
+  const auto face = package.path() / "fonts/a.ttf";
+  // Each step's complaint, and what is written for the next.
+  const std::vector<std::tuple<std::string, std::filesystem::path, std::string>> steps{
+      {faces.string() + " cannot be read", faces, R"(<faces><face name="_sans" file="a.ttf"/></faces>)"},
+      {face.string() + " is missing", face, "<html>"},
+      {face.string() + " in the package is damaged", {}, ""}};
+  for (const auto& [complaint, next, content] : steps) {
+    test::TestApp app({.packageDir = package.path()});
+    // Not even a handler's boundary stops it.
+    EXPECT_THAT([&] { app.run([&] { app.stage().add<TextField>("lost")->textWidth(); }); },
+                testing::ThrowsMessage<rt::FatalError>(HasSubstr(complaint)));
+    if (!next.empty())
+      rt::writeFileAtomically(next, content);
+  }
 }
 
 } // namespace
