@@ -1,3 +1,4 @@
+#include "runtime/core/rehearsal.hpp"
 #include "runtime/display/picture.hpp"
 #include "runtime/display/pointer.hpp"
 #include "runtime/io/http.hpp"
@@ -8,9 +9,37 @@
 
 #include <gmock/gmock.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 using testing::ElementsAre;
+
+std::string repeated(const char* text, int times) {
+  return rt::join(std::vector<std::string>(times, text), "");
+}
+
+/// The processes that this one has started and not yet reaped.
+std::vector<pid_t> children() {
+  std::vector<pid_t> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream file(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(file, line) || line.rfind(')') == std::string::npos)
+      continue;
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    char state = 0;
+    pid_t parent = 0;
+    if (fields >> state >> parent && parent == getpid())
+      found.push_back(std::stoi(entry.path().filename()));
+  }
+  return found;
+}
 
 class WebViewTest : public testing::Test {
 protected:
@@ -84,9 +113,6 @@ TEST_F(WebViewTest, ScrollsWithTheWheelWhileThePointerIsOverItAndStopsAtTheEnds)
 }
 
 TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
-  const auto repeated = [](const char* text, int times) {
-    return rt::join(std::vector<std::string>(times, text), "");
-  };
   server.answer("/big", {.body = std::string(20 << 20, 'x')});
   int refused = 0;
   view->listen(view, rt::ErrorEvent::IO_ERROR,
@@ -114,6 +140,41 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
   app.step();
   EXPECT_THAT(events, ElementsAre("ioError"));
   EXPECT_EQ(refused, 0) << "a page that cannot be had is not refused";
+}
+
+TEST_F(WebViewTest, APageIsTriedWhileFramesGoOnAndItsTrialEndsWithTheLoadOrTheView) {
+  server.answer("/news/page", {.body = repeated("word ", 12'000)});
+  // Takes the request up to the frame that starts the trial, and stops the copy that tries the page.
+  const auto startTrial = [&] {
+    view->loadUrl(server.url("/news/page"));
+    rt::awaitRequests(60);
+    app.step();
+    const auto trials = children();
+    EXPECT_EQ(trials.size(), 1U) << "the frame that starts the trial has ended";
+    for (const pid_t trial : trials)
+      kill(trial, SIGSTOP);
+    return trials;
+  };
+  app.allowRequests(0);
+  const auto trials = startTrial();
+  app.wait(1);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(children(), trials) << "frames go on while the page is tried";
+  for (const pid_t trial : trials)
+    kill(trial, SIGCONT);
+  rt::awaitRehearsals(60);
+  app.step();
+  EXPECT_THAT(events, ElementsAre("complete"));
+  EXPECT_TRUE(app.shows({.text = "word"}));
+  EXPECT_TRUE(children().empty());
+
+  startTrial();
+  startTrial();
+  EXPECT_EQ(children().size(), 1U) << "a new address ends the trial of the old";
+  view->destroy();
+  EXPECT_TRUE(children().empty()) << "and so does the end of the view";
+  app.wait(1);
+  EXPECT_THAT(events, ElementsAre("complete"));
 }
 
 } // namespace

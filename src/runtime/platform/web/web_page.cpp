@@ -154,14 +154,25 @@ private:
 
 } // namespace
 
-WebPage WebPage::layOut(const WebSource& source, Size viewport) {
-  WebPage page{.content = make<Sprite>()};
+Task WebPage::layOut(Object& owner, const WebSource& source, Size viewport, Completion<WebPage> done) {
   if (source.html.size() > LARGEST_DOCUMENT)
     throw Error("The page is too large.", WebView::REFUSED);
-  if (!survivesRehearsal([&] { LayoutContainer(source, viewport, page).run(); }))
-    throw Error("The page cannot be laid out.", WebView::REFUSED);
-  PageBuilder(source, viewport, page).run();
-  return page;
+  const auto tryOut = [&source, viewport] {
+    WebPage page{.content = make<Sprite>()};
+    LayoutContainer(source, viewport, page).run();
+  };
+  const auto build = [&source, viewport, done = std::move(done)](bool survived) {
+    if (!survived)
+      return done(Error("The page cannot be laid out.", WebView::REFUSED));
+    WebPage page{.content = make<Sprite>()};
+    try {
+      PageBuilder(source, viewport, page).run();
+    } catch (const Error& error) {
+      return done(error);
+    }
+    done(page);
+  };
+  return rehearse(owner, tryOut, build);
 }
 
 } // namespace rt
