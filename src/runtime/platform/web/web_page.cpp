@@ -12,8 +12,11 @@
 namespace rt {
 namespace {
 
-constexpr std::size_t LARGEST_DOCUMENT = 1 << 20;
-constexpr int MOST_OBJECTS = 30'000;
+/// Its elements are laid out again when the page is built, each with its own style.
+constexpr std::size_t LARGEST_DOCUMENT = 256 << 10;
+/// Building each takes the frame's time. A catalogue of fifty games, each a picture, a title and a few lines
+/// of linked words, needs about two thousand.
+constexpr int MOST_OBJECTS = 3'000;
 constexpr std::size_t DEEPEST_CLIPPING = 100;
 /// Each word of a link carries a copy of its address.
 constexpr std::size_t LONGEST_LINK = 4096;
