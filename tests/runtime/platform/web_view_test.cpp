@@ -5,16 +5,12 @@
 #include "runtime/platform/web_view.hpp"
 #include "runtime/render/snapshot.hpp"
 #include "support/loopback_server.hpp"
+#include "support/processes.hpp"
 #include "support/test_app.hpp"
 
 #include <gmock/gmock.h>
 
 #include <signal.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -22,23 +18,6 @@ using testing::ElementsAre;
 
 std::string repeated(const char* text, int times) {
   return rt::join(std::vector<std::string>(times, text), "");
-}
-
-/// The processes that this one has started and not yet reaped.
-std::vector<pid_t> children() {
-  std::vector<pid_t> found;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::ifstream file(entry.path() / "stat");
-    std::string line;
-    if (!std::getline(file, line) || line.rfind(')') == std::string::npos)
-      continue;
-    std::istringstream fields(line.substr(line.rfind(')') + 1));
-    char state = 0;
-    pid_t parent = 0;
-    if (fields >> state >> parent && parent == getpid())
-      found.push_back(std::stoi(entry.path().filename()));
-  }
-  return found;
 }
 
 class WebViewTest : public testing::Test {
@@ -165,7 +144,7 @@ TEST_F(WebViewTest, APageIsTriedWhileFramesGoOnAndItsTrialEndsWithTheLoadOrTheVi
     view->loadUrl(server.url("/news/page"));
     rt::awaitRequests(60);
     app.step();
-    const auto trials = children();
+    const auto trials = test::childProcesses();
     EXPECT_EQ(trials.size(), 1U) << "the frame that starts the trial has ended";
     for (const pid_t trial : trials)
       kill(trial, SIGSTOP);
@@ -175,19 +154,19 @@ TEST_F(WebViewTest, APageIsTriedWhileFramesGoOnAndItsTrialEndsWithTheLoadOrTheVi
   const auto trials = startTrial();
   app.wait(1);
   EXPECT_TRUE(events.empty());
-  EXPECT_EQ(children(), trials) << "frames go on while the page is tried";
+  EXPECT_EQ(test::childProcesses(), trials) << "frames go on while the page is tried";
   for (const pid_t trial : trials)
     kill(trial, SIGCONT);
   rt::awaitRehearsals(60);
   app.step();
   EXPECT_THAT(events, ElementsAre("ioError"));
-  EXPECT_TRUE(children().empty());
+  EXPECT_TRUE(test::childProcesses().empty());
 
   startTrial();
   startTrial();
-  EXPECT_EQ(children().size(), 1U) << "a new address ends the trial of the old";
+  EXPECT_EQ(test::childProcesses().size(), 1U) << "a new address ends the trial of the old";
   view->destroy();
-  EXPECT_TRUE(children().empty()) << "and so does the end of the view";
+  EXPECT_TRUE(test::childProcesses().empty()) << "and so does the end of the view";
   app.wait(1);
   EXPECT_THAT(events, ElementsAre("ioError"));
 }
