@@ -102,7 +102,7 @@ TEST_F(WebViewTest, ScrollsWithTheWheelWhileThePointerIsOverItAndStopsAtTheEnds)
 
 TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
   server.answer("/big", {.body = std::string(20 << 20, 'x')});
-  server.answer("/look.css", {.body = "/*" + std::string(70'000, 'x') + "*/"});
+  server.answer("/look.css", {.body = "/*" + std::string(40'000, 'x') + "*/"});
   const auto rules = [](int count) { return "<style>" + repeated(".c { color: red }", count) + "</style>"; };
   int refused = 0;
   view->listen(view, rt::ErrorEvent::IO_ERROR,
@@ -114,7 +114,7 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
         repeated(R"(<table><tr><td colspan="100000000">a</td></tr></table>)", 500), repeated("word ", 14'000),
         repeated("word ", 3'100), repeated("<div></div>", 1'100),
         repeated(R"(<p style="color: red; margin: 1px 2px 3px 4px; padding: 1px 2px 3px 4px; border: 0">a)",
-                 950),
+                 500),
         R"(<link rel="stylesheet" href="/look.css">)" + repeated("<p>a", 10),
         "<!--" + std::string(300'000, 'x') + "-->a", rules(200) + repeated("<p>a", 800)}) {
     open(html);

@@ -17,8 +17,9 @@ constexpr int LIGHTEST_BOLD = 600;
 constexpr int MOST_IMPORTS = 32;
 /// In bytes.
 constexpr std::size_t MOST_TEXT = 64 << 10;
-/// In bytes, for the style sheets of a page and the styles of its elements together.
-constexpr std::size_t MOST_STYLES = 64 << 10;
+/// In bytes, for the style sheets of a page and the styles of its elements together: each declaration is
+/// read again when the page is built. A catalogue's own sheet takes a few kilobytes.
+constexpr std::size_t MOST_STYLES = 32 << 10;
 /// Each style rule is matched against each element, again when the page is built. A catalogue of a few
 /// hundred elements with a few hundred rules stays well within.
 constexpr std::size_t MOST_MATCHES = 150'000;
