@@ -1,6 +1,9 @@
 #include "runtime/core/rehearsal.hpp"
 
 #include "runtime/core/error.hpp"
+#include "runtime/core/runtime.hpp"
+#include "runtime/core/scheduler.hpp"
+#include "runtime/core/single.hpp"
 #include "runtime/io/disk.hpp"
 
 #include <fmt/core.h>
@@ -11,11 +14,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -99,53 +104,169 @@ std::optional<Activity> activityOf(pid_t process) {
   return activity;
 }
 
-/// Waits for the copy to end, and stops one that has been asleep without progress for too long: a fork
-/// copies the locks of the other threads as they were, and one that was held then is never released there.
-Outcome await(pid_t child, const FileHandle& verdict) {
-  std::optional<Activity> last;
-  auto unchangedSince = Clock::now();
-  for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, LONGEST_POLL)) {
-    const pid_t ended = waitpid(child, nullptr, WNOHANG);
-    // A program started with SIGCHLD ignored gets no exit statuses, so the verdict comes through a pipe.
-    if (ended == child || (ended < 0 && errno != EINTR)) {
-      char answer = 0;
-      return read(*verdict, &answer, 1) == 1 ? Outcome::Survived : Outcome::Failed;
-    }
-    const auto activity = activityOf(child);
-    if (!activity || *activity != last || activity->state != 'S') {
-      last = activity;
-      unchangedSince = Clock::now();
-    } else if (Clock::now() - unchangedSince >= STUCK_AFTER) {
-      kill(child, SIGKILL);
-      while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-      }
-      return Outcome::Stuck;
-    }
-    std::this_thread::sleep_for(pause);
+/// A throwaway copy of the process at work. It watches for one that has been asleep without progress for
+/// too long: a fork copies the locks of the other threads as they were, and one that was held then is never
+/// released there. Freeing it ends a copy that is still at work.
+class Copy final {
+public:
+  Copy(const std::function<void()>& work, std::size_t memory) {
+    int ends[2] = {-1, -1};
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+      cannotRehearse();
+    _verdict.emplace(ends[0]);
+    const FileHandle writing(ends[1]);
+    _child = fork();
+    if (_child == 0)
+      rehearse(work, memory, writing);
+    if (_child < 0)
+      cannotRehearse();
   }
-}
 
-Outcome rehearseOnce(const std::function<void()>& work, std::size_t memory) {
-  int ends[2] = {-1, -1};
-  if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
-    cannotRehearse();
-  const FileHandle reading(ends[0]);
-  const FileHandle writing(ends[1]);
-  const pid_t child = fork();
-  if (child == 0)
-    rehearse(work, memory, writing);
-  if (child < 0)
-    cannotRehearse();
-  return await(child, reading);
-}
+  ~Copy() {
+    if (_outcome)
+      return;
+    kill(_child, SIGKILL);
+    reap();
+  }
+
+  Copy(const Copy&) = delete;
+  Copy& operator=(const Copy&) = delete;
+
+  /// Nothing while the copy is at work.
+  std::optional<Outcome> outcome() {
+    if (_outcome)
+      return _outcome;
+    const pid_t ended = waitpid(_child, nullptr, WNOHANG);
+    // A program started with SIGCHLD ignored gets no exit statuses, so the verdict comes through a pipe.
+    if (ended == _child || (ended < 0 && errno != EINTR)) {
+      char answer = 0;
+      _outcome = read(**_verdict, &answer, 1) == 1 ? Outcome::Survived : Outcome::Failed;
+      return _outcome;
+    }
+    const auto activity = activityOf(_child);
+    if (!activity || *activity != _last || activity->state != 'S') {
+      _last = activity;
+      _unchangedSince = Clock::now();
+    } else if (Clock::now() - _unchangedSince >= STUCK_AFTER) {
+      kill(_child, SIGKILL);
+      reap();
+      _outcome = Outcome::Stuck;
+    }
+    return _outcome;
+  }
+
+private:
+  void reap() const {
+    while (waitpid(_child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+
+  pid_t _child = -1;
+  std::optional<FileHandle> _verdict;
+  std::optional<Outcome> _outcome;
+  std::optional<Activity> _last;
+  Clock::time_point _unchangedSince = Clock::now();
+};
+
+/// A rehearsal that the loop drives, copy after copy while they are stuck.
+class Trial final : public Job {
+public:
+  Trial(std::function<void()> work, std::function<void(bool)> done, std::size_t memory)
+      : Job(Kind::Other), _work(std::move(work)), _done(std::move(done)), _memory(memory),
+        _copy(std::make_unique<Copy>(_work, _memory)) {}
+
+  /// Whether the answer is there; a stuck copy is replaced while attempts remain.
+  bool isDecided() {
+    const auto outcome = _copy ? _copy->outcome() : std::nullopt;
+    if (outcome == Outcome::Stuck && ++_attempts < MOST_ATTEMPTS) {
+      try {
+        _copy = std::make_unique<Copy>(_work, _memory);
+        return false;
+      } catch (const Error&) {
+        // No further copy can be made now, so the stuck one stands, as a failure.
+      }
+    }
+    return outcome.has_value();
+  }
+
+  void report() {
+    if (!isActive() || !isDecided())
+      return;
+    const bool survived = _copy->outcome() == Outcome::Survived;
+    cancel();
+    run([&] { _done(survived); });
+  }
+
+  /// Whether the answer is still to come and has not used up its allowance, which the first call starts.
+  bool isWorthWaitingFor(double realSeconds) {
+    _awaitedSince = _awaitedSince.value_or(Clock::now());
+    const std::chrono::duration<double> waited = Clock::now() - *_awaitedSince;
+    return isActive() && !isDecided() && waited.count() < realSeconds;
+  }
+
+private:
+  void stopped() override { _copy.reset(); }
+
+  std::function<void()> _work;
+  std::function<void(bool)> _done;
+  std::size_t _memory;
+  std::unique_ptr<Copy> _copy;
+  int _attempts = 0;
+  std::optional<Clock::time_point> _awaitedSince;
+};
+
+/// Hears from the rehearsals under way at the start of each frame.
+class Trials final : public Object {
+public:
+  Trials() {
+    Runtime::current().scheduler().addFrameCall(*this, Phase::Input, bound(&Trials::poll), Job::Kind::Other);
+  }
+
+  Task start(Object& owner, std::function<void()> work, std::function<void(bool)> done, std::size_t memory) {
+    const auto trial = Job::start<Trial>(owner, std::move(work), std::move(done), memory);
+    _trials.add(trial);
+    return trial;
+  }
+
+  void await(double realSeconds) {
+    const auto isAwaited = [&](const Ref<Trial>& trial) { return trial->isWorthWaitingFor(realSeconds); };
+    for (auto pause = std::chrono::milliseconds(1); std::ranges::count_if(_trials.active(), isAwaited) > 0;
+         pause = std::min(pause * 2, LONGEST_POLL))
+      std::this_thread::sleep_for(pause);
+  }
+
+private:
+  void poll() {
+    for (const auto& trial : _trials.active())
+      trial->report();
+  }
+
+  JobList<Trial> _trials;
+};
 
 } // namespace
 
 bool survivesRehearsal(const std::function<void()>& work, std::size_t memory) {
-  for (int attempt = 0; attempt < MOST_ATTEMPTS; ++attempt)
-    if (const Outcome outcome = rehearseOnce(work, memory); outcome != Outcome::Stuck)
+  for (int attempt = 0; attempt < MOST_ATTEMPTS; ++attempt) {
+    Copy copy(work, memory);
+    std::optional<Outcome> outcome;
+    for (auto pause = std::chrono::milliseconds(1); !(outcome = copy.outcome());
+         pause = std::min(pause * 2, LONGEST_POLL))
+      std::this_thread::sleep_for(pause);
+    if (outcome != Outcome::Stuck)
       return outcome == Outcome::Survived;
+  }
   return false;
+}
+
+Task rehearse(Object& owner, std::function<void()> work, std::function<void(bool)> done, std::size_t memory) {
+  if (!owner.isAlive())
+    return {};
+  return single<Trials>().start(owner, std::move(work), std::move(done), memory);
+}
+
+void awaitRehearsals(double realSeconds) {
+  single<Trials>().await(realSeconds);
 }
 
 } // namespace rt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/api.hpp"
+#include "runtime/core/job.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -15,5 +15,14 @@ inline constexpr std::size_t REHEARSAL_MEMORY = 256 << 20;
 /// which may have come from anyone. A copy that waits for a lock that another thread held at the moment of
 /// copying is tried again. Throws when no copy can be made.
 RT_API bool survivesRehearsal(const std::function<void()>& work, std::size_t memory = REHEARSAL_MEMORY);
+
+/// The same while the loop goes on: the copy is made at once, and `done` hears on a later frame whether the
+/// work survived. Cancelling the task, or the end of its owner, ends the copy.
+RT_API Task rehearse(Object& owner, std::function<void()> work, std::function<void(bool)> done,
+                     std::size_t memory = REHEARSAL_MEMORY);
+
+/// For a virtual clock: blocks until the rehearsals under way have their answers, which the next frame
+/// delivers. None is waited for longer than `realSeconds` in all.
+RT_API void awaitRehearsals(double realSeconds);
 
 } // namespace rt

@@ -31,6 +31,12 @@ WebView::WebView(const Rect& viewport) : _size(viewport.size()) {
   listen(this, PointerEvent::CLICK, &WebView::followLink);
 }
 
+void WebView::destroy() {
+  if (_load)
+    _load->destroy();
+  Sprite::destroy();
+}
+
 void WebView::loadUrl(const std::string& url) {
   if (_load)
     _load->destroy();

@@ -25,6 +25,8 @@ public:
 
   explicit WebView(const Rect& viewport);
 
+  /// Also ends the load under way.
+  void destroy() override;
   void loadUrl(const std::string& url);
   /// Shows the view above everything else on the stage; `removeFromParent` hides it again.
   void attach(Stage& stage);

@@ -1,6 +1,7 @@
 #include "runtime/core/rehearsal.hpp"
+#include "support/test_app.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <pthread.h>
 
@@ -39,6 +40,16 @@ private:
 std::mutex shared;
 Holder* letGoOnceCopied = nullptr;
 
+void letGoOnceCopiedFromNowOn() {
+  pthread_atfork(
+      nullptr,
+      [] {
+        if (Holder* copied = std::exchange(letGoOnceCopied, nullptr))
+          copied->letGo();
+      },
+      nullptr);
+}
+
 TEST(Rehearsal, TellsWorkThatEndsFromWorkThatThrowsCrashesOrRunsLong) {
   EXPECT_TRUE(rt::survivesRehearsal([] {}));
   EXPECT_FALSE(rt::survivesRehearsal([] { throw std::runtime_error("refused"); }));
@@ -65,17 +76,30 @@ TEST(Rehearsal, TriesAgainWhenTheCopyWaitsForALockThatAnotherThreadHeld) {
   {
     Holder holder(shared);
     letGoOnceCopied = &holder;
-    pthread_atfork(
-        nullptr,
-        [] {
-          if (Holder* copied = std::exchange(letGoOnceCopied, nullptr))
-            copied->letGo();
-        },
-        nullptr);
+    letGoOnceCopiedFromNowOn();
     EXPECT_TRUE(rt::survivesRehearsal([] { const std::lock_guard guard(shared); }));
   }
   const Holder forGood(shared);
   EXPECT_FALSE(rt::survivesRehearsal([] { const std::lock_guard guard(shared); }));
+}
+
+TEST(Rehearsal, InTheLoopAnswersOnALaterFrameAndTriesAgainWhenTheCopyWaitsForALock) {
+  test::TestApp app;
+  const auto owner = rt::make<rt::Object>();
+  std::vector<bool> answers;
+  const auto hear = [&](bool survived) { answers.push_back(survived); };
+  Holder holder(shared);
+  letGoOnceCopied = &holder;
+  letGoOnceCopiedFromNowOn();
+  rt::rehearse(
+      *owner, [] { const std::lock_guard guard(shared); }, hear);
+  rt::rehearse(
+      *owner, [] { throw std::runtime_error("refused"); }, hear);
+  EXPECT_TRUE(answers.empty());
+  rt::awaitRehearsals(60);
+  EXPECT_TRUE(answers.empty()) << "the answers wait for the frame";
+  app.step();
+  EXPECT_THAT(answers, testing::ElementsAre(true, false));
 }
 
 } // namespace

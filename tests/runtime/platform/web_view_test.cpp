@@ -1,16 +1,24 @@
+#include "runtime/core/rehearsal.hpp"
 #include "runtime/display/picture.hpp"
 #include "runtime/display/pointer.hpp"
 #include "runtime/io/http.hpp"
 #include "runtime/platform/web_view.hpp"
 #include "runtime/render/snapshot.hpp"
 #include "support/loopback_server.hpp"
+#include "support/processes.hpp"
 #include "support/test_app.hpp"
 
 #include <gmock/gmock.h>
 
+#include <signal.h>
+
 namespace {
 
 using testing::ElementsAre;
+
+std::string repeated(const char* text, int times) {
+  return rt::join(std::vector<std::string>(times, text), "");
+}
 
 class WebViewTest : public testing::Test {
 protected:
@@ -29,6 +37,15 @@ protected:
     server.answer("/news/page", {.body = html});
     view->loadUrl(server.url("/news/page"));
     app.wait(0.2);
+  }
+
+  /// However long the replies and the trials of the page take.
+  void finish() {
+    for (int round = 0; round < 3; ++round) {
+      rt::awaitRequests(60);
+      rt::awaitRehearsals(60);
+      app.step();
+    }
   }
 
   test::LoopbackServer server;
@@ -84,10 +101,9 @@ TEST_F(WebViewTest, ScrollsWithTheWheelWhileThePointerIsOverItAndStopsAtTheEnds)
 }
 
 TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
-  const auto repeated = [](const char* text, int times) {
-    return rt::join(std::vector<std::string>(times, text), "");
-  };
   server.answer("/big", {.body = std::string(20 << 20, 'x')});
+  server.answer("/look.css", {.body = "/*" + std::string(40'000, 'x') + "*/"});
+  const auto rules = [](int count) { return "<style>" + repeated(".c { color: red }", count) + "</style>"; };
   int refused = 0;
   view->listen(view, rt::ErrorEvent::IO_ERROR,
                [&](const rt::ErrorEvent& event) { refused += event.id == rt::WebView::REFUSED; });
@@ -95,25 +111,64 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
        {std::string(R"(<img src="/big?1"><img src="/big?2">)"),
         repeated(R"(<div style="overflow: hidden">a)", 150), repeated("<b>", 300'000),
         repeated("<table><td>a b", 200), repeated("a ", 2'000'000),
-        repeated(R"(<table><tr><td colspan="100000000">a</td></tr></table>)", 500),
-        repeated("word ", 14'000)}) {
+        repeated(R"(<table><tr><td colspan="100000000">a</td></tr></table>)", 500), repeated("word ", 14'000),
+        repeated("word ", 3'100), repeated("<div></div>", 1'100),
+        repeated(R"(<p style="color: red; margin: 1px 2px 3px 4px; padding: 1px 2px 3px 4px; border: 0">a)",
+                 500),
+        R"(<link rel="stylesheet" href="/look.css">)" + repeated("<p>a", 10),
+        "<!--" + std::string(300'000, 'x') + "-->a", rules(200) + repeated("<p>a", 800)}) {
     open(html);
-    rt::awaitRequests(60);
-    app.step();
+    finish();
     EXPECT_THAT(std::exchange(events, {}), ElementsAre("ioError")) << html.substr(0, 20);
     EXPECT_EQ(std::exchange(refused, 0), 1) << html.substr(0, 20);
   }
 
-  open(repeated("word ", 12'000));
-  rt::awaitRequests(60);
-  app.step();
-  EXPECT_THAT(std::exchange(events, {}), ElementsAre("complete")) << "less text is laid out";
+  for (const std::string& html :
+       {repeated("word ", 2'900), repeated("<div>a</div>", 900), rules(100) + repeated("<p>a", 800)}) {
+    open(html);
+    finish();
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("complete")) << "a smaller page is laid out";
+  }
 
   view->loadUrl("http://127.0.0.1:1/nowhere");
-  rt::awaitRequests(60);
-  app.step();
+  finish();
   EXPECT_THAT(events, ElementsAre("ioError"));
   EXPECT_EQ(refused, 0) << "a page that cannot be had is not refused";
+}
+
+TEST_F(WebViewTest, APageIsTriedWhileFramesGoOnAndItsTrialEndsWithTheLoadOrTheView) {
+  // Long enough in the trial to be caught at it, and then refused.
+  server.answer("/news/page", {.body = repeated("word ", 50'000)});
+  // Takes the request up to the frame that starts the trial, and stops the copy that tries the page.
+  const auto startTrial = [&] {
+    view->loadUrl(server.url("/news/page"));
+    rt::awaitRequests(60);
+    app.step();
+    const auto trials = test::childProcesses();
+    EXPECT_EQ(trials.size(), 1U) << "the frame that starts the trial has ended";
+    for (const pid_t trial : trials)
+      kill(trial, SIGSTOP);
+    return trials;
+  };
+  app.allowRequests(0);
+  const auto trials = startTrial();
+  app.wait(1);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(test::childProcesses(), trials) << "frames go on while the page is tried";
+  for (const pid_t trial : trials)
+    kill(trial, SIGCONT);
+  rt::awaitRehearsals(60);
+  app.step();
+  EXPECT_THAT(events, ElementsAre("ioError"));
+  EXPECT_TRUE(test::childProcesses().empty());
+
+  startTrial();
+  startTrial();
+  EXPECT_EQ(test::childProcesses().size(), 1U) << "a new address ends the trial of the old";
+  view->destroy();
+  EXPECT_TRUE(test::childProcesses().empty()) << "and so does the end of the view";
+  app.wait(1);
+  EXPECT_THAT(events, ElementsAre("ioError"));
 }
 
 } // namespace

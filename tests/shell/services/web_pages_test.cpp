@@ -1,4 +1,5 @@
 #include "runtime/display/text_field.hpp"
+#include "runtime/io/http.hpp"
 #include "runtime/platform/web_view.hpp"
 #include "shell/host/app_controller.hpp"
 #include "shell/hosted_game.hpp"
@@ -6,8 +7,11 @@
 #include "shell/startup/qv_game_wrapper.hpp"
 #include "shell/store/app_context.hpp"
 #include "support/loopback_server.hpp"
+#include "support/processes.hpp"
 
 #include <gmock/gmock.h>
+
+#include <signal.h>
 
 namespace shell {
 namespace {
@@ -111,6 +115,30 @@ TEST_F(WebPages, ACatalogueThatIsClosedWhileLoadingNeverAppears) {
   _app->back();
   _app->wait(0.5);
   EXPECT_FALSE(_app->shows(WEB_VIEW));
+}
+
+TEST_F(WebPages, ACatalogueIsTriedWhileTheGameGoesOnAndClosingItEndsItsTrial) {
+  launch();
+  std::string words;
+  while (words.size() < 200'000)
+    words += "word ";
+  // Long enough in its trial to be caught at it.
+  serve("/v/2/googleplay/brinmoor/", words);
+  _app->allowRequests(0);
+  _app->command("qvRequestShowMoreGames");
+  for (int frame = 0; frame < 30 && test::childProcesses().empty(); ++frame) {
+    rt::awaitRequests(60);
+    _app->step();
+  }
+  const auto trials = test::childProcesses();
+  ASSERT_EQ(trials.size(), 1U);
+  kill(trials[0], SIGSTOP);
+  _app->wait(1);
+  EXPECT_TRUE(_app->shows({.text = "Loading..."}));
+  EXPECT_EQ(test::childProcesses(), trials);
+  _app->back();
+  EXPECT_FALSE(_app->shows(PAGE));
+  EXPECT_TRUE(test::childProcesses().empty());
 }
 
 TEST_F(WebPages, AnotherBaseReplacesOnlyTheStartOfTheAddress) {

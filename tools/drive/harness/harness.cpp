@@ -1,6 +1,7 @@
 #include "harness/harness.hpp"
 
 #include "runtime/audio/sound.hpp"
+#include "runtime/core/rehearsal.hpp"
 #include "runtime/core/scheduler.hpp"
 #include "runtime/display/pointer.hpp"
 #include "runtime/io/http.hpp"
@@ -27,6 +28,7 @@ Harness::Harness(rt::Environment environment) : _runtime(completed(std::move(env
   rt::mainStage();
   rt::application();
   rt::awaitRequests(0);
+  rt::awaitRehearsals(0);
   rt::Tween::isTweening(stage());
 }
 
@@ -62,6 +64,7 @@ void Harness::step() {
   if (!isRunning())
     return;
   rt::awaitRequests(_requestPatience);
+  rt::awaitRehearsals(_requestPatience);
   _runtime.advance(1 / stage().frameRate());
 }
 

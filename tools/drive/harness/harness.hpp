@@ -58,7 +58,7 @@ public:
   /// Runs one frame.
   virtual void step();
   bool isRunning() const;
-  /// How many real seconds a request may take before the virtual clock stops waiting for it.
+  /// How many real seconds a request, or a rehearsal, may take before the virtual clock stops waiting for it.
   void allowRequests(double realSeconds) { _requestPatience = realSeconds; }
 
   void press(rt::Point point);

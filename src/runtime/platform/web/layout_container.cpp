@@ -17,6 +17,15 @@ constexpr int LIGHTEST_BOLD = 600;
 constexpr int MOST_IMPORTS = 32;
 /// In bytes.
 constexpr std::size_t MOST_TEXT = 64 << 10;
+/// In bytes, for the style sheets of a page and the styles of its elements together: each declaration is
+/// read again when the page is built. A catalogue's own sheet takes a few kilobytes.
+constexpr std::size_t MOST_STYLES = 32 << 10;
+/// Each style rule is matched against each element, again when the page is built. A catalogue of a few
+/// hundred elements with a few hundred rules stays well within.
+constexpr std::size_t MOST_MATCHES = 150'000;
+/// Laying each out again, when the page is built, takes the frame's time. A catalogue of fifty games, each a
+/// picture, a title and a few lines, has a few hundred.
+constexpr std::size_t MOST_ELEMENTS = 1'000;
 
 std::string faceFor(const std::string& families) {
   if (contains(families, "monospace"))
@@ -37,7 +46,11 @@ LayoutContainer::LayoutContainer(const WebSource& source, Size viewport, WebPage
 void LayoutContainer::run() {
   litehtml::context context;
   context.load_master_stylesheet(DEFAULT_STYLE);
+  // A brace that is no rule's only makes the guess larger.
+  _rules += std::ranges::count(_source.html, '{');
   const auto document = litehtml::document::createFromUTF8(_source.html.c_str(), this, &context);
+  if (_rules * _elements > MOST_MATCHES)
+    throw Error("The page is too large.", WebView::REFUSED);
   document->render(toInt(_viewport.width));
   _page.height = std::max<double>(document->height(), _viewport.height);
   const litehtml::position whole(0, 0, toInt(_viewport.width), toInt(_page.height));
@@ -72,6 +85,18 @@ void LayoutContainer::countText(std::string_view text) {
     throw Error("The page is too large.", WebView::REFUSED);
 }
 
+void LayoutContainer::countElement(const litehtml::string_map& attributes) {
+  if (++_elements > MOST_ELEMENTS)
+    throw Error("The page is too large.", WebView::REFUSED);
+  if (const auto style = attributes.find("style"); style != attributes.end())
+    countStyle(style->second);
+}
+
+void LayoutContainer::countStyle(std::string_view style) {
+  if ((_styles += style.size()) > MOST_STYLES)
+    throw Error("The page is too large.", WebView::REFUSED);
+}
+
 int LayoutContainer::pt_to_px(int points) const {
   return toInt(points * 96.0 / 72);
 }
@@ -98,10 +123,16 @@ void LayoutContainer::get_image_size(Text address, Text base, litehtml::size& si
 
 void LayoutContainer::import_css(std::string& text, const std::string& address, std::string& base) {
   base = resolve(address.c_str(), base.c_str());
-  if (const auto found = _source.styleSheets.find(base); found == _source.styleSheets.end())
+  const auto found = _source.styleSheets.find(base);
+  if (found == _source.styleSheets.end()) {
     addOnce(_page.missingStyleSheets, base);
-  else if (++_imports <= MOST_IMPORTS)
-    text = found->second;
+    return;
+  }
+  if (++_imports > MOST_IMPORTS)
+    return;
+  countStyle(found->second);
+  _rules += std::ranges::count(found->second, '{');
+  text = found->second;
 }
 
 void LayoutContainer::get_client_rect(litehtml::position& client) const {

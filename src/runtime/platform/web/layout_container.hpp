@@ -51,8 +51,9 @@ public:
   void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
   void on_anchor_click(Text, const litehtml::element::ptr&) override {}
   void set_cursor(Text) override {}
-  litehtml::element::ptr create_element(Text, const litehtml::string_map&,
+  litehtml::element::ptr create_element(Text, const litehtml::string_map& attributes,
                                         const litehtml::document::ptr&) override {
+    countElement(attributes);
     return nullptr;
   }
 
@@ -63,6 +64,9 @@ protected:
   TextFormat formatOf(Handle font) const;
   /// Throws once the page has drawn more text than it may: each word becomes a text field of its own.
   void countText(std::string_view text);
+  /// These throw once the page has more elements, or more style, than it may.
+  void countElement(const litehtml::string_map& attributes);
+  void countStyle(std::string_view style);
   Ref<Picture> pictureAt(Text address, Text base) const;
   WebPage& page() const { return _page; }
   Size viewport() const { return _viewport; }
@@ -78,6 +82,10 @@ private:
   std::deque<TextFormat> _fonts;
   int _imports = 0;
   std::size_t _text = 0;
+  std::size_t _elements = 0;
+  std::size_t _styles = 0;
+  /// How many style rules the page has, by its braces.
+  std::size_t _rules = 0;
 };
 
 } // namespace rt

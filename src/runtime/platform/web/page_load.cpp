@@ -26,12 +26,18 @@ PageLoad::PageLoad(const std::string& url, Size viewport, Completion<WebPage> do
 }
 
 void PageLoad::layOut() {
-  WebPage page;
   try {
-    page = WebPage::layOut(_source, _viewport);
+    WebPage::layOut(*this, _source, _viewport, [this](const Result<WebPage>& page) {
+      if (!page)
+        return _done(page);
+      requestMissing(*page);
+    });
   } catch (const Error& error) {
-    return _done(error);
+    _done(error);
   }
+}
+
+void PageLoad::requestMissing(const WebPage& page) {
   for (const std::string& address : page.missingStyleSheets)
     request(address, [&sheet = _source.styleSheets[address]](const Bytes& text) { sheet = text; });
   for (const std::string& address : page.missingPictures)

@@ -12,6 +12,7 @@ public:
 
 private:
   void layOut();
+  void requestMissing(const WebPage& page);
   void request(const std::string& address, std::function<void(const Bytes&)> store);
 
   Size _viewport;

@@ -12,8 +12,11 @@
 namespace rt {
 namespace {
 
-constexpr std::size_t LARGEST_DOCUMENT = 1 << 20;
-constexpr int MOST_OBJECTS = 30'000;
+/// Its elements are laid out again when the page is built, each with its own style.
+constexpr std::size_t LARGEST_DOCUMENT = 256 << 10;
+/// Building each takes the frame's time. A catalogue of fifty games, each a picture, a title and a few lines
+/// of linked words, needs about two thousand.
+constexpr int MOST_OBJECTS = 3'000;
 constexpr std::size_t DEEPEST_CLIPPING = 100;
 /// Each word of a link carries a copy of its address.
 constexpr std::size_t LONGEST_LINK = 4096;
@@ -154,14 +157,25 @@ private:
 
 } // namespace
 
-WebPage WebPage::layOut(const WebSource& source, Size viewport) {
-  WebPage page{.content = make<Sprite>()};
+Task WebPage::layOut(Object& owner, const WebSource& source, Size viewport, Completion<WebPage> done) {
   if (source.html.size() > LARGEST_DOCUMENT)
     throw Error("The page is too large.", WebView::REFUSED);
-  if (!survivesRehearsal([&] { LayoutContainer(source, viewport, page).run(); }))
-    throw Error("The page cannot be laid out.", WebView::REFUSED);
-  PageBuilder(source, viewport, page).run();
-  return page;
+  const auto tryOut = [&source, viewport] {
+    WebPage page{.content = make<Sprite>()};
+    LayoutContainer(source, viewport, page).run();
+  };
+  const auto build = [&source, viewport, done = std::move(done)](bool survived) {
+    if (!survived)
+      return done(Error("The page cannot be laid out.", WebView::REFUSED));
+    WebPage page{.content = make<Sprite>()};
+    try {
+      PageBuilder(source, viewport, page).run();
+    } catch (const Error& error) {
+      return done(error);
+    }
+    done(page);
+  };
+  return rehearse(owner, tryOut, build);
 }
 
 } // namespace rt

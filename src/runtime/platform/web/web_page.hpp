@@ -23,8 +23,10 @@ struct WebPage {
   /// The name of an object that covers a link is this and the link's address.
   static constexpr std::string_view LINK_PREFIX = "link:";
 
-  /// Throws for a document that cannot be laid out safely.
-  static WebPage layOut(const WebSource& source, Size viewport);
+  /// Lays the document out on a later frame, once it has been tried in a throwaway copy of the process;
+  /// `source` stays as it is until then. The error is for one that cannot be laid out safely, and throws
+  /// at once for one too large to try.
+  static Task layOut(Object& owner, const WebSource& source, Size viewport, Completion<WebPage> done);
 
   Ref<Sprite> content;
   double height = 0;
