@@ -266,9 +266,10 @@ bool RandomPlayer::isAtMenu() const {
 void RandomPlayer::takeAWayOut() {
   if (std::ranges::any_of(WAYS_OUT, [this](const Query& way) { return tryTap(way); }))
     return;
-  // The puzzle and the match-three game have no pause button.
-  if (!tryTap({.name = "on_skip_puzzle"}))
-    tryTap({.text = "Skip"});
+  // The puzzle and the match-three game have no pause button. An overlay whose buttons reach past its box
+  // takes the taps below them, until it is closed.
+  if (!tryTap({.name = "on_skip_puzzle"}) && !tryTap({.text = "Skip"}))
+    tryTap({.art = "closeButton.png"});
 }
 
 bool RandomPlayer::tryTap(const Query& query) {
