@@ -1,3 +1,4 @@
+#include "runtime/io/disk.hpp"
 #include "runtime/platform/desktop.hpp"
 #include "shell/launch.hpp"
 
@@ -35,6 +36,9 @@ std::filesystem::path prepareDataDir(const std::string& given) {
   std::filesystem::create_directories(folder, error);
   if (error)
     throw rt::Error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
+  // A second copy would save over the first one's progress.
+  if (!rt::lockForTheRun(folder / "lock"))
+    throw rt::Error(fmt::format("another copy of the game is using the data folder {}", folder.string()));
   return folder;
 }
 
@@ -74,6 +78,9 @@ int main(int argc, char** argv) {
     return app.exit(request);
   } catch (const CLI::ParseError& error) {
     return fail(error, EXIT_USAGE);
+  } catch (const std::bad_alloc&) {
+    fmt::print(stderr, "brinmoor: out of memory\n");
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     return fail(error, EXIT_FAILURE);
   }

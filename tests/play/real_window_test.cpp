@@ -99,5 +99,29 @@ TEST_P(RealWindow, IsPlayedFromTheMenuIntoASceneAtEachSize) {
 INSTANTIATE_TEST_SUITE_P(Canvases, RealWindow, testing::Values("cpu", "gpu"),
                          [](const auto& test) { return test.param; });
 
+TEST(LargestWindow, StartsAndShowsTheGame) {
+  const TempDir folder;
+  std::string descriptor = rt::readFile(rt::Environment::findPackage() / "descriptors/player.xml");
+  descriptor = rt::replaceAll(descriptor, "<width>1024</width>", "<width>8192</width>");
+  descriptor = rt::replaceAll(descriptor, "<height>600</height>", "<height>8192</height>");
+  rt::writeFileAtomically(folder.path() / "large.xml", descriptor);
+  const auto log = folder.path() / "window.log";
+  const VirtualScreen screen{1280, 1024};
+  Process program(screen.here({std::filesystem::read_symlink("/proc/self/exe").replace_filename("brinmoor"),
+                               "--descriptor", folder.path() / "large.xml", "--data-dir", folder.path()}),
+                  log);
+  // The window's size is the stage's, and the game's frame lies in its top-left corner.
+  screen.act("search --sync --onlyvisible --name ^Brinmoor$ windowmove 0 0");
+  const auto colorsShown = [&] {
+    const rt::Surface shown = screen.capture(1280, 1024);
+    std::set<rt::Pixel> colors;
+    for (int y = 0; y < shown.height(); y += 4)
+      colors.insert(shown.row(y), shown.row(y) + shown.width());
+    return colors.size();
+  };
+  EXPECT_TRUE(eventually([&] { return colorsShown() > 100; })) << rt::readFile(log);
+  EXPECT_EQ(program.terminate(), 0) << rt::readFile(log);
+}
+
 } // namespace
 } // namespace test

@@ -23,9 +23,23 @@ struct LoopbackServer::State {
     const Handler handler = admit(request);
     const Reply reply = handler ? handler(request) : Reply{.status = 404};
     outgoing.status = reply.status;
-    outgoing.set_content(reply.body, reply.contentType);
+    if (reply.bytesPerSecond > 0)
+      trickle(outgoing, reply);
+    else
+      outgoing.set_content(reply.body, reply.contentType);
     for (const auto& [name, value] : reply.headers)
       outgoing.set_header(name, value);
+  }
+
+  void trickle(httplib::Response& outgoing, const Reply& reply) {
+    const auto pause = std::chrono::duration<double>(1 / reply.bytesPerSecond);
+    const auto send = [this, body = reply.body, pause](std::size_t offset, std::size_t,
+                                                       httplib::DataSink& sink) {
+      if (std::unique_lock lock(mutex); changed.wait_for(lock, pause, [&] { return closing; }))
+        return false;
+      return sink.write(body.data() + offset, 1);
+    };
+    outgoing.set_content_provider(reply.body.size(), reply.contentType, send);
   }
 
   /// Records the request and waits while its path is stalled.

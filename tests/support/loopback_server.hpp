@@ -29,6 +29,8 @@ public:
     int status = 200;
     std::string contentType = "text/plain";
     std::map<std::string, std::string> headers;
+    /// Above 0, the body goes out a byte at a time at this rate, in real time.
+    double bytesPerSecond = 0;
   };
 
   LoopbackServer();

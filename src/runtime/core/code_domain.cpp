@@ -3,6 +3,8 @@
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 
+#include <new>
+
 namespace rt {
 namespace {
 
@@ -26,6 +28,11 @@ void CodeDomain::run(const std::function<void()>& code) {
   const Scope scope(shared_from_this());
   try {
     code();
+  } catch (const FatalError&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    // Short of memory, no handler can be trusted to have done its part, so the application cannot go on.
+    throw;
   } catch (const Error& error) {
     reportUncaught(error);
   } catch (const std::exception& error) {

@@ -28,7 +28,8 @@ public:
 
   static const Ref<CodeDomain>& running();
 
-  /// Runs code of this domain. An exception that leaves it is reported, not passed on.
+  /// Runs code of this domain. An exception that leaves it is reported, not passed on, except a fatal error
+  /// and a shortage of memory, which end the application.
   void run(const std::function<void()>& code);
   /// Reports an error that nobody caught, to the outside and to `onUncaughtError`.
   void reportUncaught(const Error& error);

@@ -21,22 +21,31 @@ private:
   int _id;
 };
 
+/// A fault that the application cannot go on with, such as a part of its package that is missing. Unlike
+/// other errors, it passes every handler's boundary and ends the run.
+class RT_API FatalError final : public Error {
+public:
+  using Error::Error;
+};
+
 /// The outcome of work that ends later: a value, or the reason why there is none.
 template <class T>
 class Result {
 public:
   Result(T value) : _value(std::move(value)) {}
-  Result(const Error& error) : _error(error.what()) {}
+  Result(const Error& error) : _error(error.what()), _errorId(error.id()) {}
 
   explicit operator bool() const { return _value.has_value(); }
   /// Throws the error when there is no value.
   const T& operator*() const { return _value ? *_value : throw Error(_error); }
   const T* operator->() const { return &**this; }
   const std::string& error() const { return _error; }
+  int errorId() const { return _errorId; }
 
 private:
   std::optional<T> _value;
   std::string _error;
+  int _errorId = 0;
 };
 
 template <class T>

@@ -1,6 +1,9 @@
 #include "runtime/core/rehearsal.hpp"
 
+#include "runtime/core/error.hpp"
 #include "runtime/io/disk.hpp"
+
+#include <fmt/core.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -31,11 +35,27 @@ constexpr std::chrono::milliseconds LONGEST_POLL{20};
 
 enum class Outcome { Survived, Failed, Stuck };
 
-[[noreturn]] void rehearse(const std::function<void()>& work, const FileHandle& verdict) {
+/// A shortage of descriptors or processes says nothing of the work, so it is not taken for its failure.
+[[noreturn]] void cannotRehearse() {
+  throw Error(fmt::format("Cannot make a trial copy of the process: {}.", std::strerror(errno)), errno);
+}
+
+/// The address space of this process, in bytes; what a copy of it starts with.
+std::size_t addressSpace() {
+  std::ifstream file("/proc/self/statm");
+  std::size_t pages = 0;
+  file >> pages;
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+[[noreturn]] void rehearse(const std::function<void()>& work, std::size_t memory, const FileHandle& verdict) {
   const rlimit noCoreDump{0, 0};
   const rlimit processorTime{PROCESSOR_SECONDS, PROCESSOR_SECONDS};
+  const rlim_t room = addressSpace() + memory;
+  const rlimit space{room, room};
   setrlimit(RLIMIT_CORE, &noCoreDump);
   setrlimit(RLIMIT_CPU, &processorTime);
+  setrlimit(RLIMIT_AS, &space);
   alarm(REAL_SECONDS);
   close(STDOUT_FILENO);
   close(STDERR_FILENO);
@@ -105,23 +125,25 @@ Outcome await(pid_t child, const FileHandle& verdict) {
   }
 }
 
-Outcome rehearseOnce(const std::function<void()>& work) {
+Outcome rehearseOnce(const std::function<void()>& work, std::size_t memory) {
   int ends[2] = {-1, -1};
   if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
-    return Outcome::Failed;
+    cannotRehearse();
   const FileHandle reading(ends[0]);
   const FileHandle writing(ends[1]);
   const pid_t child = fork();
   if (child == 0)
-    rehearse(work, writing);
-  return child > 0 ? await(child, reading) : Outcome::Failed;
+    rehearse(work, memory, writing);
+  if (child < 0)
+    cannotRehearse();
+  return await(child, reading);
 }
 
 } // namespace
 
-bool survivesRehearsal(const std::function<void()>& work) {
+bool survivesRehearsal(const std::function<void()>& work, std::size_t memory) {
   for (int attempt = 0; attempt < MOST_ATTEMPTS; ++attempt)
-    if (const Outcome outcome = rehearseOnce(work); outcome != Outcome::Stuck)
+    if (const Outcome outcome = rehearseOnce(work, memory); outcome != Outcome::Stuck)
       return outcome == Outcome::Survived;
   return false;
 }

@@ -5,6 +5,7 @@
 #include "runtime/core/scheduler.hpp"
 #include "runtime/core/single.hpp"
 
+#include <csignal>
 #include <random>
 
 namespace rt {
@@ -30,6 +31,8 @@ Runtime::Runtime(Environment environment, Outside& outside)
   if (currentRuntime)
     throw Error("A runtime exists already.");
   currentRuntime = this;
+  // A write past the limit on file sizes would end the process; ignored, it is that write's error.
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 Runtime::~Runtime() {

@@ -42,6 +42,8 @@ public:
   void setText(std::string_view text);
   /// Adds text, in the field's format.
   void appendText(std::string_view text);
+  /// Replaces a range of the text, in the field's format.
+  void replaceText(std::size_t begin, std::size_t end, std::string_view text);
 
   const TextFormat& format() const;
   /// Sets the field's format, which the whole text takes.

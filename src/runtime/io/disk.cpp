@@ -81,6 +81,23 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view con
     fsync(*directory);
 }
 
+bool lockForTheRun(const std::filesystem::path& file) {
+  FileHandle lock(open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644));
+  // Where the file can be neither found nor made, no other process holds it, nor can anything be saved.
+  if (!lock && (errno == EACCES || errno == EROFS))
+    return true;
+  if (!lock)
+    fail("lock", file);
+  if (flock(*lock, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK)
+      return false;
+    fail("lock", file);
+  }
+  // The lock goes with the descriptor, which the end of the process closes.
+  lock.release();
+  return true;
+}
+
 FileHandle::~FileHandle() {
   if (*this)
     close(_descriptor);

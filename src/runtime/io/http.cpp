@@ -14,23 +14,31 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr int POLL_MILLISECONDS = 20;
+/// A reply of a byte a second passes the stall rule, so no request runs longer than this in all. The largest
+/// that the services send, the module of some two megabytes, takes half of it over 100 kilobits a second.
+constexpr double LONGEST_REQUEST_SECONDS = 300;
 
 /// A transfer, and the owner's handlers that hear of it.
 class Request final : public Job {
 public:
   Request(Ref<CURLM> multi, HttpRequest request, Completion<HttpResponse> done)
       : Job(Kind::Request), _transfer(std::make_unique<Transfer>(std::move(multi), request)),
-        _onProgress(std::move(request.onProgress)), _done(std::move(done)) {}
+        _onProgress(std::move(request.onProgress)), _done(std::move(done)),
+        _deadline(now() + LONGEST_REQUEST_SECONDS) {}
 
   void report() {
     if (_onProgress && std::exchange(_reported, _transfer->received()) != _transfer->received())
       run([this] { _onProgress(_reported, _transfer->expected()); });
-    if (!isActive() || !_transfer->outcome())
+    if (!isActive())
       return;
-    const auto outcome = *_transfer->outcome();
+    std::optional<Result<HttpResponse>> outcome = _transfer->outcome();
+    if (!outcome && now() >= _deadline)
+      outcome = Error("The reply took too long");
+    if (!outcome)
+      return;
     cancel();
     if (_done)
-      run([&] { _done(outcome); });
+      run([&] { _done(*outcome); });
   }
 
   /// Whether the reply is still to come and has not used up its allowance, which the first call starts.
@@ -47,6 +55,7 @@ private:
   std::function<void(std::size_t, std::size_t)> _onProgress;
   Completion<HttpResponse> _done;
   std::size_t _reported = 0;
+  double _deadline;
   std::optional<RealClock::time_point> _awaitedSince;
 };
 

@@ -28,8 +28,9 @@ struct HttpResponse {
 };
 
 /// Sends a request on the owner's behalf; `done` is called on a later frame, unless the request is
-/// cancelled or its owner ends. An error status, a stall, an oversized reply and an unverified certificate
-/// are failures. So is an address that is empty or no web address, which causes no traffic.
+/// cancelled or its owner ends. An error status, a stall, a reply that takes more than five minutes in all,
+/// an oversized reply and an unverified certificate are failures. So is an address that is empty or no web
+/// address, which causes no traffic.
 RT_API Task fetch(Borrowed<Object> owner, HttpRequest request, Completion<HttpResponse> done);
 
 /// For a virtual clock: blocks until the requests under way have their replies, which the next frame

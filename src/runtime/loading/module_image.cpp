@@ -42,6 +42,17 @@ void requireWholeImage(const Bytes& bytes) {
   }
 }
 
+/// The system's loader knows a library by the name it was opened under, and a descriptor's number comes
+/// back once the descriptor is closed, so each copy gets a name of its own: the path of its descriptor,
+/// with the copy's count written in steps that lead nowhere, "./" for a one and "/" for a zero.
+std::string nameOf(const FileHandle& copy) {
+  static std::uint64_t copies = 0;
+  std::string steps;
+  for (std::uint64_t count = ++copies; count > 0; count /= 2)
+    steps.insert(0, count % 2 ? "./" : "/");
+  return fmt::format("/proc/{}/{}fd/{}", getpid(), steps, *copy);
+}
+
 } // namespace
 
 const ModuleEntry& mapModule(const Bytes& bytes) {
@@ -50,16 +61,20 @@ const ModuleEntry& mapModule(const Bytes& bytes) {
   if (!copy || !copy.writeAll(bytes))
     throw Error(fmt::format("Cannot copy the module: {}.", std::strerror(errno)));
 
-  const auto open = [&] {
-    return dlopen(fmt::format("/proc/{}/fd/{}", getpid(), *copy).c_str(), RTLD_NOW | RTLD_LOCAL);
-  };
-  if (!survivesRehearsal(open))
+  const std::string name = nameOf(copy);
+  const auto open = [&] { return dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL); };
+  bool survives = false;
+  try {
+    survives = survivesRehearsal(open);
+  } catch (const Error& error) {
+    throw Error(fmt::format("Cannot load the module: {}.", std::strerror(error.id())), error.id());
+  }
+  if (!survives)
     throw Error("The module is damaged.");
   void* library = open();
   if (!library)
     throw Error(fmt::format("Cannot load the module: {}.", dlerror()));
-  // The system knows the library by that path, so the number must never name another.
-  copy.release();
+  // The mapping holds on to the copy, whose descriptor closes on return.
 
   const auto* entry = static_cast<const ModuleEntry*>(dlsym(library, "rtModuleEntry"));
   if (!entry || entry->version != ModuleEntry::CURRENT_VERSION)

@@ -41,6 +41,10 @@ void ModuleLoader::loadBytes(Bytes bytes, Statics statics) {
   auto load = [this, bytes = std::move(bytes), statics] {
     try {
       start(bytes, statics);
+    } catch (const FatalError&) {
+      throw;
+    } catch (const std::bad_alloc&) {
+      throw;
     } catch (const std::exception& error) {
       unload();
       dispatch(ErrorEvent(ErrorEvent::IO_ERROR, error.what()));

@@ -39,7 +39,7 @@ void WebView::loadUrl(const std::string& url) {
     if (!self || !self->isAlive())
       return;
     if (!page) {
-      self->dispatch(ErrorEvent(ErrorEvent::IO_ERROR, page.error()));
+      self->dispatch(ErrorEvent(ErrorEvent::IO_ERROR, page.error(), page.errorId()));
       return;
     }
     self->show(*page);

@@ -20,6 +20,9 @@ public:
 /// by dragging and with the wheel, and raises COMPLETE, IO_ERROR and `NavigationEvent`.
 class RT_API WebView final : public Sprite {
 public:
+  /// The id of the IO_ERROR of a page that was refused for its size, or for what laying it out took.
+  static constexpr int REFUSED = 1;
+
   explicit WebView(const Rect& viewport);
 
   void loadUrl(const std::string& url);

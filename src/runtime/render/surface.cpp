@@ -104,6 +104,14 @@ Surface::Surface(int width, int height) : _width(width), _height(height) {
     throw Error("There is no memory left for a picture.");
 }
 
+PixelRect Surface::largestLike(int width, int height) {
+  const double wanted = static_cast<double>(std::max(width, 1)) * std::max(height, 1);
+  const double scale = std::min({1.0, static_cast<double>(LONGEST_SIDE) / std::max({width, height, 1}),
+                                 std::sqrt(static_cast<double>(MOST_PIXELS) / wanted)});
+  const auto side = [&](int length) { return std::max(1, static_cast<int>(std::floor(length * scale))); };
+  return {0, 0, side(width), side(height)};
+}
+
 void Surface::Free::operator()(Pixel* pixels) const {
   if (size < SMALLEST_MAPPING)
     std::free(pixels);

@@ -44,6 +44,9 @@ public:
   Surface() = default;
   /// Throws for a size beyond reason.
   Surface(int width, int height);
+  /// The largest size that a surface can have in the proportions of one of that size, which is that size
+  /// where it can be.
+  static PixelRect largestLike(int width, int height);
 
   Surface copy() const;
 

@@ -31,7 +31,9 @@ Faces::Faces() {
                                         {face.attribute("italic")},
                                         face.number("scale", 1)};
   } catch (const Error& error) {
-    reportError(fmt::format("The list of faces cannot be read. {}", error.what()));
+    // Without its faces, the application would show blank buttons.
+    throw FatalError(fmt::format("The list of faces {} cannot be read. {}",
+                                 fontsFile("faces.xml").nativePath().string(), error.what()));
   }
 }
 
@@ -58,13 +60,19 @@ void Faces::add(const FontFile& file) {
 }
 
 const FontFile* Faces::open(Cut& cut) {
-  if (const std::string name = std::exchange(cut.fileName, {}); !name.empty()) {
-    try {
-      cut.file = &FontFile::open(fontsFile(name).nativePath());
-    } catch (const std::exception& error) {
-      reportError(fmt::format("The font \"{}\" cannot be read. {}", name, error.what()));
-    }
+  if (cut.fileName.empty())
+    return cut.file;
+  const File file = fontsFile(cut.fileName);
+  if (!file.exists())
+    throw FatalError(
+        fmt::format("The face file {} is missing from the package.", file.nativePath().string()));
+  try {
+    cut.file = &FontFile::open(file.nativePath());
+  } catch (const Error& error) {
+    throw FatalError(fmt::format("The face file {} in the package is damaged. {}", file.nativePath().string(),
+                                 error.what()));
   }
+  cut.fileName.clear();
   return cut.file;
 }
 

@@ -7,7 +7,8 @@
 
 namespace rt {
 
-/// The faces that formats name: those of the package's `fonts/faces.xml`, and those registered since.
+/// The faces that formats name: those of the package's `fonts/faces.xml`, and those registered since. The
+/// package's faces are part of the application, which cannot go on without them.
 class Faces {
 public:
   /// What draws a format. Without any usable font, `file` is null.
@@ -19,7 +20,8 @@ public:
   static Faces& instance();
 
   bool has(const std::string& name) const { return _faces.contains(name); }
-  /// A face that is unknown or unreadable is reported once, and the default takes its place.
+  /// A face that is unknown is reported once, and the default takes its place. Throws a fatal error for
+  /// a packaged file that is missing or damaged.
   Choice choose(const TextFormat& format);
   Choice chooseDefault() { return choose({.font = _default}); }
   void add(const FontFile& file);

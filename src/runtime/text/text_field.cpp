@@ -71,6 +71,12 @@ void TextField::appendText(std::string_view text) {
   reflow([&] { _state->text.replace(std::string::npos, std::string::npos, text, format()); });
 }
 
+void TextField::replaceText(std::size_t begin, std::size_t end, std::string_view text) {
+  reflow([&] { _state->text.replace(begin, end, text, format()); });
+  _state->anchor = std::min(_state->anchor, this->text().size());
+  _state->caret = std::min(_state->caret, this->text().size());
+}
+
 const TextFormat& TextField::format() const {
   return _state->format;
 }

@@ -19,6 +19,12 @@ constexpr double SMALLEST_SIZE = 1;
 constexpr double LARGEST_SIZE = 1000;
 /// Pango's units overflow a little beyond twice this.
 constexpr double LONGEST_LINE = 1e6;
+/// In bytes. What lies beyond is kept but not shown, so that no text holds a frame for long.
+constexpr std::size_t MOST_LAID_OUT = 10'000;
+/// In bytes. Pango breaks a word that is too wide for its line in time that grows with the square of the
+/// word's length, unless the word is cut into runs of glyphs no longer than this.
+constexpr std::size_t LONGEST_RUN = 32;
+constexpr double ODD_PIECE_SCALE = 1.0001;
 
 double saneSize(double size) {
   return size > SMALLEST_SIZE ? std::min(size, LARGEST_SIZE) : SMALLEST_SIZE;
@@ -48,6 +54,38 @@ void addAttributes(PangoAttrList* list, const TextFormat& format, std::size_t be
     add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
 }
 
+/// Where the text may be cut without splitting a character.
+std::size_t characterStart(std::string_view text, std::size_t position) {
+  while (position > 0 && position < text.size() && continuesCharacter(text[position]))
+    --position;
+  return std::min(position, text.size());
+}
+
+bool isSpace(char byte) {
+  return byte == ' ' || byte == '\n' || byte == '\t' || byte == '\r';
+}
+
+/// Starts a new run of glyphs every so often within each word that is longer than a run may be. Pango joins
+/// neighbours of one font into one run, so every other piece is a little larger, which no eye sees.
+void cutLongWords(PangoAttrList* list, std::string_view text) {
+  std::size_t wordStart = 0;
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    if (at < text.size() && !isSpace(text[at]))
+      continue;
+    for (std::size_t cut = wordStart, piece = 0; at - wordStart > LONGEST_RUN && cut < at; ++piece) {
+      const std::size_t next = at - cut > LONGEST_RUN ? characterStart(text, cut + LONGEST_RUN) : at;
+      if (piece % 2 == 1) {
+        PangoAttribute* attribute = pango_attr_scale_new(ODD_PIECE_SCALE);
+        attribute->start_index = static_cast<guint>(cut);
+        attribute->end_index = static_cast<guint>(next);
+        pango_attr_list_insert(list, attribute);
+      }
+      cut = next;
+    }
+    wordStart = at + 1;
+  }
+}
+
 /// Letters are crispest when they stand on the edge between two rows of pixels.
 double snappedBaseline(cairo_t* context, double baseline) {
   cairo_matrix_t matrix;
@@ -68,17 +106,15 @@ TextLayout::TextLayout(const StyledText& text, std::optional<double> wrapWidth) 
 }
 
 void TextLayout::shape(std::optional<double> wrapWidth) {
-  const std::string text = validUtf8(_text.text());
-  const auto characterStart = [&](std::size_t position) {
-    while (continuesCharacter(text[position]))
-      --position;
-    return position;
-  };
+  const std::string whole = validUtf8(_text.text());
+  const std::string text = whole.substr(0, characterStart(whole, MOST_LAID_OUT));
   PangoAttrList* attributes = pango_attr_list_new();
   const auto& runs = _text.runs();
-  for (std::size_t i = 0; i < runs.size(); ++i)
-    addAttributes(attributes, runs[i].format, characterStart(runs[i].begin),
-                  i + 1 < runs.size() ? characterStart(runs[i + 1].begin) : PANGO_ATTR_INDEX_TO_TEXT_END);
+  for (std::size_t i = 0; i < runs.size() && runs[i].begin < text.size(); ++i)
+    addAttributes(attributes, runs[i].format, characterStart(text, runs[i].begin),
+                  i + 1 < runs.size() ? characterStart(text, runs[i + 1].begin)
+                                      : PANGO_ATTR_INDEX_TO_TEXT_END);
+  cutLongWords(attributes, text);
 
   _layout = createPangoLayout();
   pango_layout_set_attributes(_layout.get(), attributes);

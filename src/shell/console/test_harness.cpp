@@ -17,6 +17,8 @@ constexpr rt::Size STRIP{1024, 120};
 constexpr double BUTTON_PADDING = 4;
 constexpr rt::Color INFORMATION_COLOR = 0x000000;
 constexpr rt::Color ERROR_COLOR = 0xFF0000;
+/// In bytes: the latest lines, well within what a text field lays out.
+constexpr std::size_t LONGEST_LOG = 8'000;
 
 rt::TextFormat boldFormat(rt::Color color) {
   return {.font = "Arial", .size = 16, .color = color, .bold = true};
@@ -60,6 +62,10 @@ void TestHarness::log(const std::string& message, int level) {
   _txtConsole->appendText("\n" + message);
   if (level != 0)
     _txtConsole->setFormat(boldFormat(ERROR_COLOR), start, _txtConsole->text().size());
+  if (const std::size_t size = _txtConsole->text().size(); size > LONGEST_LOG) {
+    const std::size_t lineEnd = _txtConsole->text().find('\n', size - LONGEST_LOG);
+    _txtConsole->replaceText(0, lineEnd == std::string::npos ? size - LONGEST_LOG : lineEnd, "");
+  }
   if (_txtConsole->stage())
     _txtConsole->scrollToEnd();
 }

@@ -1,5 +1,6 @@
 #include "shell/overlays/xml_overlay.hpp"
 
+#include "runtime/core/runtime.hpp"
 #include "runtime/core/strings.hpp"
 #include "runtime/display/shape.hpp"
 #include "runtime/display/stage.hpp"
@@ -20,6 +21,10 @@ namespace {
 
 /// Just above the game or the picker.
 constexpr int DEFAULT_LAYER = 1;
+/// Each item is laid out and drawn, and each shadow blurred, whenever its menu shows; beyond these a
+/// menu would hold the frame for long.
+constexpr std::size_t MOST_ITEMS = 100;
+constexpr std::size_t MOST_FILTERS = 4;
 
 /// How much of the free room lies before a box that is aligned that way.
 double shareBefore(std::string_view align, std::string_view farSide) {
@@ -35,6 +40,20 @@ rt::Xml readDefinition(const std::string& overlayName) {
   } catch (const rt::Error&) {
     return {};
   }
+}
+
+/// Why a definition is more than a menu may show, or nothing.
+std::optional<std::string> excessOf(const rt::Xml& definition) {
+  for (const rt::Xml& menu : definition.children("menu")) {
+    const auto items = menu.children("item");
+    if (items.size() > MOST_ITEMS)
+      return fmt::format("the menu {} has more than {} items", menu.attribute("id"), MOST_ITEMS);
+    for (const rt::Xml& item : items)
+      if (item.children("filter").size() > MOST_FILTERS)
+        return fmt::format("an item of the menu {} has more than {} filters", menu.attribute("id"),
+                           MOST_FILTERS);
+  }
+  return std::nullopt;
 }
 
 } // namespace
@@ -90,6 +109,10 @@ void XMLOverlay::assetsReady() {
   _configData = definition.child("config");
   if (!_configData)
     return loadFailed();
+  if (const auto excess = excessOf(definition)) {
+    rt::trace(fmt::format("The overlay {} is refused: {}", _overlayName, *excess));
+    return loadFailed();
+  }
   drawBackground();
   _menuManager = _display->add<MenuScreenManager>(definition, _overlayName);
   placeMenus();

@@ -93,11 +93,12 @@ void MoreGamesShim::onComplete() {
     _webView->attach(*stage());
 }
 
-void MoreGamesShim::onError() {
+void MoreGamesShim::onError(const rt::ErrorEvent& event) {
   _hadError = true;
   textDebug("load error on more games page.");
-  _txtStatus->setText(
-      "This feature requires an internet connection.\nPlease use your back button to return to the game.");
+  const std::string_view cause =
+      event.id == rt::WebView::REFUSED ? PAGE_REFUSED : "This feature requires an internet connection.";
+  _txtStatus->setText(fmt::format("{}\nPlease use your back button to return to the game.", cause));
   closeOnTap();
 }
 

@@ -33,7 +33,7 @@ private:
   void showPicture();
   void loadPage();
   void onComplete();
-  void onError();
+  void onError(const rt::ErrorEvent& event);
   void onLocationChanging(rt::NavigationEvent& event);
   void closeOnTap();
   void close();
@@ -47,6 +47,8 @@ private:
   bool _hadError = false;
 };
 
+/// What stands in for a page that the web view refused for its size.
+inline constexpr std::string_view PAGE_REFUSED = "This page is too large to show.";
 /// The text that stands in for a web page which is not there yet, or did not load.
 rt::Ref<rt::TextField> makeStatusText(const rt::Rect& box);
 

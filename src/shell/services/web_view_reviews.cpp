@@ -16,7 +16,8 @@ WebViewReviews::WebViewReviews(rt::Stage& stage, const rt::Rect& rect, rt::Ref<I
                                std::string remoteURL)
     : _stage(&stage), _urlHandler(std::move(urlHandler)), _remoteURL(std::move(remoteURL)),
       _webView(rt::make<rt::WebView>(rect)) {
-  listen(_webView, rt::ErrorEvent::IO_ERROR, [this, rect] { onError(rect); });
+  listen(_webView, rt::ErrorEvent::IO_ERROR,
+         [this, rect](const rt::ErrorEvent& event) { onError(rect, event); });
   listenOnce(_webView, rt::Event::COMPLETE, &WebViewReviews::onComplete);
   listen(_webView, rt::NavigationEvent::LOCATION_CHANGING, &WebViewReviews::onLocationChanging);
   _webView->loadUrl(_remoteURL);
@@ -50,11 +51,11 @@ void WebViewReviews::onComplete() {
     show();
 }
 
-void WebViewReviews::onError(const rt::Rect& rect) {
+void WebViewReviews::onError(const rt::Rect& rect, const rt::ErrorEvent& event) {
   if (_page)
     return;
   const auto notice = makeStatusText({rect.x, rect.bottom() - NOTICE_HEIGHT, rect.width, NOTICE_HEIGHT});
-  notice->setText("Please check your internet connection.");
+  notice->setText(event.id == rt::WebView::REFUSED ? PAGE_REFUSED : "Please check your internet connection.");
   _page = notice;
   if (!_hidden)
     show();

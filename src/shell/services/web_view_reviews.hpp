@@ -23,7 +23,7 @@ public:
 
 private:
   void onComplete();
-  void onError(const rt::Rect& rect);
+  void onError(const rt::Rect& rect, const rt::ErrorEvent& event);
   void onLocationChanging(rt::NavigationEvent& event);
 
   rt::Weak<rt::Stage> _stage;

@@ -60,6 +60,20 @@ TEST(Dispatch, GoesOnAfterAnException) {
   EXPECT_THAT(app.outbox().errors, ElementsAre("Uncaught error: far"));
 }
 
+TEST(Dispatch, EndsTheRunWhenMemoryRunsShortOrAFatalErrorLeavesAHandler) {
+  test::TestApp app;
+  const auto bus = rt::make<rt::EventDispatcher>();
+  const auto recorder = rt::make<Recorder>();
+  recorder->listen(bus, "short", [] { throw std::bad_alloc(); });
+  recorder->listen(bus, "fatal", [] { throw rt::FatalError("lost"); });
+  recorder->listen(bus, "short", &Recorder::first);
+  recorder->listen(bus, "fatal", &Recorder::first);
+  EXPECT_THROW(bus->dispatch("short"), std::bad_alloc);
+  EXPECT_THROW(bus->dispatch("fatal"), rt::FatalError);
+  EXPECT_EQ(recorder->heard, "");
+  EXPECT_THAT(app.outbox().errors, testing::IsEmpty());
+}
+
 /// Destroys itself from whichever kind of handler `arm` names, and touches its members afterwards.
 class Doomed final : public rt::Sprite {
 public:

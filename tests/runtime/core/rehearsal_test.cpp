@@ -8,6 +8,7 @@
 #include <semaphore>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -46,6 +47,18 @@ TEST(Rehearsal, TellsWorkThatEndsFromWorkThatThrowsCrashesOrRunsLong) {
     for (volatile bool forever = true; forever;) {
     }
   }));
+}
+
+TEST(Rehearsal, RefusesWorkThatTakesMoreMemoryThanItMay) {
+  constexpr std::size_t allowed = 64 << 20;
+  const auto taking = [](std::size_t bytes) {
+    return [bytes] {
+      std::vector<char> block(bytes, 'x');
+      static_cast<volatile char*>(block.data())[bytes / 2] = 'y';
+    };
+  };
+  EXPECT_TRUE(rt::survivesRehearsal(taking(allowed / 4), allowed));
+  EXPECT_FALSE(rt::survivesRehearsal(taking(allowed * 2), allowed));
 }
 
 TEST(Rehearsal, TriesAgainWhenTheCopyWaitsForALockThatAnotherThreadHeld) {

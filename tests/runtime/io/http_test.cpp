@@ -90,6 +90,16 @@ TEST_F(HttpTest, ARequestEndsWithItsOwnerOrItsTask) {
   EXPECT_THAT(outcomes, testing::IsEmpty());
 }
 
+TEST_F(HttpTest, AReplyThatTricklesEndsAtTheRequestsDeadline) {
+  server.answer("/", {.body = std::string(1000, 'x'), .bytesPerSecond = 2});
+  send(HttpRequest::get(server.url()));
+  rt::Runtime::current().advance(299);
+  EXPECT_THAT(outcomes, testing::IsEmpty());
+  rt::Runtime::current().advance(1);
+  EXPECT_THAT(outcomes, ElementsAre("failed"));
+  EXPECT_EQ(app.stats().requests, 0);
+}
+
 TEST_F(HttpTest, ABatchOfPicturesArrivesWholeOrFails) {
   server.answer("/good", {.body = rt::Picture::compose({3, 2})->encodePng()});
   server.answer("/bad", {.body = "<html>"});

@@ -1,6 +1,7 @@
 #include "runtime/io/disk.hpp"
 #include "runtime/io/file.hpp"
 #include "runtime/io/local_store.hpp"
+#include "runtime/loading/module_loader.hpp"
 #include "support/test_app.hpp"
 
 #include <gmock/gmock.h>
@@ -63,7 +64,9 @@ bool saveWithLimit(rt::LocalStore& store, rlim_t limit, bool kill) {
   if (child == 0) {
     const rlimit size{limit, limit};
     setrlimit(RLIMIT_FSIZE, &size);
-    signal(SIGXFSZ, kill ? +[](int) { raise(SIGKILL); } : SIG_IGN);
+    if (kill)
+      signal(
+          SIGXFSZ, +[](int) { raise(SIGKILL); });
     _exit(store.flush() ? EXIT_SUCCESS : EXIT_FAILURE);
   }
   int status = 0;
@@ -92,6 +95,49 @@ TEST(LocalStore, AWriteThatFailsOrIsKilledAtAnyByteLeavesTheOldData) {
       saved = saveWithLimit(store, limit, kill);
     }
   }
+}
+
+/// What each way of writing made of a limit on file sizes, in a child process that starts with the signal
+/// for that as a fresh process has it.
+std::string writesUnderASizeLimit() {
+  int ends[2];
+  EXPECT_EQ(pipe(ends), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_DFL);
+    test::TestApp app;
+    rt::writeFileAtomically(app.dataDir() / "stores/game.json", std::string(100, '{'));
+    const rlimit size{64, 64};
+    setrlimit(RLIMIT_FSIZE, &size);
+
+    std::string said;
+    try {
+      rt::writeFileAtomically(app.dataDir() / "big", std::string(100, 'x'));
+    } catch (const rt::Error& error) {
+      said += std::to_string(error.id() == EFBIG) + " ";
+    }
+    rt::LocalStore::open("game");
+    said += std::to_string(!exists(app.dataDir() / "stores/game.json.damaged")) + " ";
+    const auto loader = app.stage().add<rt::ModuleLoader>();
+    loader->listen(loader, rt::ErrorEvent::IO_ERROR, [&](rt::ErrorEvent& event) { said += event.text; });
+    loader->loadBytes(rt::readFile(TEST_MODULE_DIR "/probe.so"));
+    app.step();
+    (void)!write(ends[1], said.data(), said.size());
+    _exit(EXIT_SUCCESS);
+  }
+  close(ends[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;)
+    said.append(buffer, static_cast<std::size_t>(count));
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? said : "killed by signal " + std::to_string(WTERMSIG(status));
+}
+
+TEST(Disk, AWriteBeyondTheLimitOnFileSizesIsThatWritesError) {
+  EXPECT_EQ(writesUnderASizeLimit(), "1 1 Cannot copy the module: File too large.");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "runtime/display/stage.hpp"
 #include "runtime/io/disk.hpp"
 #include "runtime/loading/module_loader.hpp"
+#include "support/descriptor_limit.hpp"
 #include "support/test_app.hpp"
 
 #include <gmock/gmock.h>
@@ -78,6 +79,29 @@ TEST_F(ModuleLoaderTest, WhatIsNoWholeModuleGivesAnErrorEvent) {
     app.step();
     EXPECT_THAT(std::exchange(events, {}), ElementsAre("ioError")) << bad.size() << " bytes";
   }
+}
+
+TEST_F(ModuleLoaderTest, ALoadKeepsNoDescriptor) {
+  // With room to spare for the sanitizers' own checks.
+  const test::DescriptorLimit limit(8);
+  for (int round = 0; round < 16; ++round) {
+    const auto api = load();
+    ASSERT_TRUE(api) << "load " << round << ": " << testing::PrintToString(events);
+    EXPECT_EQ(api->get("starts"), rt::Value(1));
+  }
+  EXPECT_THAT(events, testing::Each("complete"));
+}
+
+TEST_F(ModuleLoaderTest, AShortageOfDescriptorsIsNamedAsTheCause) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "UBSan checks an object through a pipe of its own, which it cannot make here.";
+#endif
+  loader->listen(loader, rt::ErrorEvent::IO_ERROR,
+                 [this](rt::ErrorEvent& event) { events.push_back(event.text); });
+  // Room for the copy and one more, where a trial needs two.
+  const test::DescriptorLimit limit(2);
+  load();
+  EXPECT_THAT(events, ElementsAre("ioError", "Cannot load the module: Too many open files."));
 }
 
 } // namespace

@@ -88,15 +88,32 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
     return rt::join(std::vector<std::string>(times, text), "");
   };
   server.answer("/big", {.body = std::string(20 << 20, 'x')});
+  int refused = 0;
+  view->listen(view, rt::ErrorEvent::IO_ERROR,
+               [&](const rt::ErrorEvent& event) { refused += event.id == rt::WebView::REFUSED; });
   for (const std::string& html :
        {std::string(R"(<img src="/big?1"><img src="/big?2">)"),
         repeated(R"(<div style="overflow: hidden">a)", 150), repeated("<b>", 300'000),
-        repeated("<table><td>a b", 200), repeated("a ", 2'000'000)}) {
+        repeated("<table><td>a b", 200), repeated("a ", 2'000'000),
+        repeated(R"(<table><tr><td colspan="100000000">a</td></tr></table>)", 500),
+        repeated("word ", 14'000)}) {
     open(html);
     rt::awaitRequests(60);
     app.step();
     EXPECT_THAT(std::exchange(events, {}), ElementsAre("ioError")) << html.substr(0, 20);
+    EXPECT_EQ(std::exchange(refused, 0), 1) << html.substr(0, 20);
   }
+
+  open(repeated("word ", 12'000));
+  rt::awaitRequests(60);
+  app.step();
+  EXPECT_THAT(std::exchange(events, {}), ElementsAre("complete")) << "less text is laid out";
+
+  view->loadUrl("http://127.0.0.1:1/nowhere");
+  rt::awaitRequests(60);
+  app.step();
+  EXPECT_THAT(events, ElementsAre("ioError"));
+  EXPECT_EQ(refused, 0) << "a page that cannot be had is not refused";
 }
 
 } // namespace

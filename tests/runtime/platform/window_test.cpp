@@ -26,13 +26,17 @@ protected:
   void act(const std::string& words) { screen.act("search --sync --onlyvisible --name ^Module$ " + words); }
 
   testing::AssertionResult showsWhatTheTwinDoes() {
-    // A graphics card rounds differently, and may do so at a few edges by a whole pixel.
-    const int tolerance = GetParam() == "gpu" ? 8 : 1;
-    const int strays = GetParam() == "gpu" ? 50 : 0;
     twin.wait(1);
     rt::CairoRenderer renderer;
     renderer.render(twin.stage());
-    const rt::Surface& expected = renderer.pixels();
+    return shows(renderer.pixels());
+  }
+
+  /// Whether the top-left corner of the screen comes to show that picture.
+  testing::AssertionResult shows(const rt::Surface& expected) {
+    // A graphics card rounds differently, and may do so at a few edges by a whole pixel.
+    const int tolerance = GetParam() == "gpu" ? 8 : 1;
+    const int strays = GetParam() == "gpu" ? 50 : 0;
     int differing = 0;
     const bool matched = test::eventually([&] {
       differing =
@@ -77,6 +81,24 @@ TEST_P(Window, ShowsAModuleAndPassesOnWhatThePlayerDoes) {
   EXPECT_EQ(program.terminate(), 0);
   EXPECT_THAT(rt::readFile(log), testing::Not(testing::HasSubstr("error")));
   EXPECT_THAT(twin.outbox().errors, testing::IsEmpty());
+}
+
+TEST_P(Window, StretchesThePictureOfAWindowWiderThanAPictureCanBe) {
+  act("windowmove 0 0 windowsize 16400 450");
+  twin.stage().setWindowSize({16400, 450});
+  twin.wait(1);
+  // The largest picture in the window's proportions, which the window shows stretched.
+  const rt::PixelRect drawn = rt::Surface::largestLike(16400, 450);
+  ASSERT_EQ(drawn, (rt::PixelRect{0, 0, 16384, 449}));
+  rt::CairoRenderer renderer;
+  renderer.render(twin.stage(), drawn.width(), drawn.height());
+  rt::Surface expected(1400, 450);
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x)
+      expected.row(y)[x] = renderer.pixels().row(y * drawn.height() / 450)[x * drawn.width() / 16400];
+  EXPECT_TRUE(shows(expected));
+  EXPECT_EQ(program.terminate(), 0);
+  EXPECT_THAT(rt::readFile(log), testing::Not(testing::HasSubstr("error")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Canvases, Window, testing::Values("cpu", "gpu"),

@@ -1,5 +1,6 @@
 #include "runtime/display/fonts.hpp"
 #include "runtime/display/text_field.hpp"
+#include "runtime/io/disk.hpp"
 #include "runtime/io/file.hpp"
 #include "runtime/render/snapshot.hpp"
 #include "support/test_app.hpp"
@@ -129,6 +130,29 @@ TEST_F(Text, EachRegisteredFaceStaysUsableAfterLaterOnes) {
   EXPECT_THAT(app.outbox().errors, testing::IsEmpty());
 }
 
+TEST_F(Text, AWordTooLongForItsLineFillsEachLineAndOnlySoMuchTextIsLaidOut) {
+  const TextFormat typewriter{.font = "_typewriter", .size = 20, .color = WHITE};
+  const auto wrapped = [&](const std::string& text) {
+    const auto field = rt::make<TextField>(text, typewriter);
+    field->setWordWrap(true);
+    field->setSize(2 + 10 * 12 + 2, 100);
+    return field;
+  };
+  for (const auto& [text, lines] : {std::pair{std::string(95, 'W'), 11},
+                                    {"ab " + std::string(200, 'W'), 25},
+                                    {std::string(60, 'W') + " ab", 8}})
+    EXPECT_DOUBLE_EQ(wrapped(text)->textHeight(), lines * 24) << text.size();
+
+  std::string words;
+  while (words.size() < 100'000)
+    words += "Brinmoor ";
+  const auto whole = wrapped(words);
+  EXPECT_EQ(whole->text(), words);
+  EXPECT_GT(whole->textHeight(), 24 * 100);
+  EXPECT_EQ(whole->textHeight(), wrapped(words.substr(0, words.size() / 2))->textHeight());
+  EXPECT_EQ(wrapped(std::string(30'000, 'W'))->textHeight(), wrapped(std::string(15'000, 'W'))->textHeight());
+}
+
 TEST_F(Text, BrokenTextAndAbsurdFormatsAreHarmless) {
   const std::string broken("a\xFF\xC3 \0é\xE2\x82\r\n\x80", 12);
   const auto entry = focusedEntry(broken);
@@ -184,12 +208,23 @@ TEST_F(Text, TypingReplacesWhatWasDraggedOverAndKeepsTheCaretInView) {
   EXPECT_EQ(entry->text(), "01-789|abcdefghij");
 }
 
-TEST(TextWithoutFonts, IsReportedAndTakesNoRoom) {
-  const test::TempDir emptyPackage;
-  test::TestApp app({.packageDir = emptyPackage.path()});
-  EXPECT_EQ(app.stage().add<TextField>("lost")->textWidth(), 0);
-  rt::snapshot(app.stage());
-  EXPECT_THAT(app.outbox().errors, testing::Contains(HasSubstr("faces")));
+TEST(TextWithoutFonts, EndsTheRunNamingWhatIsMissing) {
+  const test::TempDir package;
+  const auto faces = package.path() / "fonts/faces.xml";
+  const auto face = package.path() / "fonts/a.ttf";
+  // Each step's complaint, and what is written for the next.
+  const std::vector<std::tuple<std::string, std::filesystem::path, std::string>> steps{
+      {faces.string() + " cannot be read", faces, R"(<faces><face name="_sans" file="a.ttf"/></faces>)"},
+      {face.string() + " is missing", face, "<html>"},
+      {face.string() + " in the package is damaged", {}, ""}};
+  for (const auto& [complaint, next, content] : steps) {
+    test::TestApp app({.packageDir = package.path()});
+    // Not even a handler's boundary stops it.
+    EXPECT_THAT([&] { app.run([&] { app.stage().add<TextField>("lost")->textWidth(); }); },
+                testing::ThrowsMessage<rt::FatalError>(HasSubstr(complaint)));
+    if (!next.empty())
+      rt::writeFileAtomically(next, content);
+  }
 }
 
 } // namespace

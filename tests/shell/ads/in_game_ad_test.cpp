@@ -19,8 +19,9 @@ constexpr const char* SELECTOR = "/selector/ads/";
 /// A build whose advert selector offers three adverts, and whose package holds a feed of its own.
 class WithAdverts final : public test::AdsApp {
 public:
-  explicit WithAdverts(Settings settings = {}) : AdsApp(std::move(settings)) {
-    const std::string picture = rt::Picture::compose({300, 250})->encodePng();
+  explicit WithAdverts(Settings settings = {}, rt::Size pictureSize = {300, 250})
+      : AdsApp(std::move(settings)) {
+    const std::string picture = rt::Picture::compose(pictureSize)->encodePng();
     std::string feed;
     for (const auto* id : {"1", "2", "3"}) {
       answer(fmt::format("/{}.png", id), {picture});
@@ -188,6 +189,19 @@ TEST(AdvertBox, FillsEveryPlaceOfAPickersPageAndLeavesWithThePage) {
   EXPECT_TRUE(app.waitUntil([&app] { return app.findAll({.className = "Advert"}).size() == 2; }));
   app.tapOn({.name = "btn_showpage_2"});
   EXPECT_THAT(app.findAll({.className = "Advert"}), IsEmpty());
+}
+
+TEST(AdvertBox, CutsOffAPictureLargerThanTheBoxSoThatThePickersButtonsStillTakeTheirTaps) {
+  WithAdverts app(Settings{{"mod", "multi"}}, {1024, 600});
+  app.start();
+  ASSERT_TRUE(app.waitUntil([&app] { return app.shown() == "1.png"; }));
+  app.tapOn({.text = "Show another"});
+  EXPECT_EQ(app.shown(), "2.png");
+  EXPECT_THAT(app.outbox().links, IsEmpty());
+  app.tap({652 + 299, 132 + 249});
+  EXPECT_THAT(app.outbox().links, ElementsAre("https://shop.example/2"));
+  app.tapOn({.text = "Quit"});
+  EXPECT_FALSE(app.isRunning());
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST(TestConsole, ShowsTheLogAndSimulatesTheBackKey) {
   EXPECT_TRUE(app.find({.text = "\nSimulating Device Back Button."}, &window));
 }
 
-TEST(TestConsole, ShowsOnlyErrorsInRed) {
+TEST(TestConsole, ShowsOnlyErrorsInRedEvenAtTheEndOfALongLog) {
   test::HostedGame app({.utilityWindows = true});
   app.launch();
   const auto redPixels = [] {
@@ -75,10 +75,12 @@ TEST(TestConsole, ShowsOnlyErrorsInRed) {
   };
   app.call("reportGameState", {"playing"});
   EXPECT_EQ(redPixels(), 0);
+  for (int call = 0; call < 1000; ++call)
+    app.call("reportGameState", {"level_select"});
   app.puppet()->call("throwSoon");
   app.step();
   app.takeOutbox();
-  EXPECT_GT(redPixels(), 0);
+  EXPECT_GT(redPixels(), 0) << "a long log shows its latest lines";
 }
 
 TEST(TestConsole, IsTheDesktopsAlone) {

@@ -153,6 +153,25 @@ TEST(Overlays, APackagePastItsPictureBudgetIsRefusedAndAPackagedCopyTakesItsPlac
   EXPECT_TRUE(app.logged("own.pak cannot be used: The pictures of the package are too large to show"));
 }
 
+TEST(Overlays, AMenuOfTooManyItemsOrShadowsIsRefusedWhole) {
+  const auto definition = [](int items, int filters) {
+    std::string menu;
+    for (int i = 0; i < items; ++i) {
+      menu += R"(<item type="static" medium="text" width="300" height="66" text="Pearl">)";
+      for (int j = 0; j < filters; ++j)
+        menu += R"(<filter type="dropShadow"/>)";
+      menu += "</item>";
+    }
+    return R"(<promotion><config visibleOn="main_menu"/><menu id="root">)" + menu + "</menu></promotion>";
+  };
+  for (const auto& [items, filters, shown] : {std::tuple{100, 4, true}, {101, 1, false}, {1, 5, false}}) {
+    OverlayShell app("own", {}, definition(items, filters));
+    EXPECT_EQ(app.shows({.name = "own"}), shown) << items << " items, " << filters << " filters";
+    EXPECT_EQ(app.logged("The overlay own is refused"), !shown)
+        << items << " items, " << filters << " filters";
+  }
+}
+
 TEST(Overlays, TheConfigChoosesMenuLayerBackgroundAndHiding) {
   OverlayShell app("own", {.settings = {{"ctx", "amazon"}}}, R"(<promotion>
     <config visibleOn="main_menu" autoHide="false" defaultMenu="first" layerPosition="10">

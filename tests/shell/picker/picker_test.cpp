@@ -4,6 +4,7 @@
 #include "shell/hosted_game.hpp"
 #include "shell/launch.hpp"
 #include "support/archive.hpp"
+#include "support/descriptor_limit.hpp"
 #include "support/loopback_server.hpp"
 
 #include <fmt/core.h>
@@ -80,6 +81,17 @@ TEST_F(Picker, TakesAGameBackAndStartsItAfresh) {
 
   app.tapOn({.name = "btn_quit"});
   EXPECT_FALSE(app.isRunning());
+}
+
+TEST_F(Picker, StartsGamesAgainAndAgainWithFewDescriptorsToSpare) {
+  auto& app = open();
+  const test::DescriptorLimit limit(8);
+  for (int round = 0; round < 20; ++round) {
+    app.tapOn(PLAY);
+    ASSERT_TRUE(app.waitForGame()) << "start " << round;
+    app.back();
+    app.wait(1);
+  }
 }
 
 TEST_F(Picker, AGameKeepsItsStaticsOnIos) {

@@ -85,6 +85,25 @@ TEST_F(WebPages, ACatalogueThatFailsSaysSoAndClosesOnATap) {
   EXPECT_FALSE(_app->shows(PAGE));
 }
 
+TEST_F(WebPages, APageRefusedForItsSizeOrItsMemorySaysSoAndNotThatTheConnectionFailed) {
+  std::string wide;
+  while (wide.size() < 30'000)
+    wide += R"(<table><tr><td colspan="100000000">a</td></tr></table>)";
+  for (const std::string& body : {std::string(2 << 20, 'a'), wide}) {
+    launch();
+    serve("/v/2/googleplay/brinmoor/", body);
+    serve("/news", body);
+    const auto page = reviews();
+    openMoreGames();
+    ASSERT_TRUE(_app->waitFor({.text = "This page is too large to show.\nPlease use your back button"}));
+    EXPECT_EQ(_app->findAll({.text = "This page is too large to show."}).size(), 2U) << "and the reviews";
+    EXPECT_FALSE(_app->shows({.text = "internet connection"}));
+    EXPECT_FALSE(_app->shows(WEB_VIEW));
+    _app->tap({500, 100});
+    EXPECT_FALSE(_app->shows(PAGE));
+  }
+}
+
 TEST_F(WebPages, ACatalogueThatIsClosedWhileLoadingNeverAppears) {
   launch();
   serve("/v/2/googleplay/brinmoor/", "Games");

@@ -9,7 +9,15 @@ namespace {
 /// Each area is a request to the display server; beyond this many, one large one is cheaper.
 constexpr std::size_t MOST_AREAS = 96;
 
-/// Copies what changed into the memory that the window shares with the display server.
+/// The window's pixels that show an area of a picture stretched over the whole window.
+PixelRect stretched(const PixelRect& area, const PixelRect& picture, const SDL_Surface& window) {
+  const double x = static_cast<double>(window.w) / picture.width();
+  const double y = static_cast<double>(window.h) / picture.height();
+  return PixelRect::around({area.left * x, area.top * y, area.width() * x, area.height() * y});
+}
+
+/// Copies what changed into the memory that the window shares with the display server. A window larger
+/// than a picture can be gets the largest one, stretched.
 class SurfacePresenter final : public Presenter {
 public:
   explicit SurfacePresenter(SDL_Window& window) : _window(window) {}
@@ -18,16 +26,19 @@ public:
     SDL_Surface* target = SDL_GetWindowSurface(&_window);
     if (!target)
       throw Error(std::string("The window cannot be drawn on: ") + SDL_GetError());
-    std::vector<PixelRect> areas = _renderer.render(stage, target->w, target->h);
+    const PixelRect drawn = Surface::largestLike(target->w, target->h);
+    std::vector<PixelRect> areas = _renderer.render(stage, drawn.width(), drawn.height());
     if (exposed)
-      areas = {_renderer.pixels().rect()};
+      areas = {drawn};
 
     std::vector<SDL_Rect> updated;
     PixelRect all;
     for (const PixelRect& area : areas) {
-      copy(area, *target);
-      updated.push_back(toSdl(area));
-      all = all.united(area);
+      const PixelRect shown = drawn.width() == target->w && drawn.height() == target->h
+                                  ? copy(area, *target)
+                                  : stretch(area, *target);
+      updated.push_back(toSdl(shown));
+      all = all.united(shown);
     }
     if (updated.size() > MOST_AREAS)
       updated = {toSdl(all)};
@@ -37,12 +48,26 @@ public:
   }
 
 private:
-  void copy(const PixelRect& area, SDL_Surface& target) const {
+  PixelRect copy(const PixelRect& area, SDL_Surface& target) const {
     const Surface& pixels = _renderer.pixels();
     auto* to = static_cast<std::uint8_t*>(target.pixels) + area.top * target.pitch +
                area.left * target.format->BytesPerPixel;
     SDL_ConvertPixels(area.width(), area.height(), SDL_PIXELFORMAT_XRGB8888, pixels.row(area.top) + area.left,
                       pixels.stride(), target.format->format, to, target.pitch);
+    return area;
+  }
+
+  PixelRect stretch(const PixelRect& area, SDL_Surface& target) const {
+    const Surface& pixels = _renderer.pixels();
+    const auto source = required(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.row(0)), pixels.width(), pixels.height(),
+                                           32, pixels.stride(), SDL_PIXELFORMAT_XRGB8888),
+        "The window cannot be drawn on");
+    const PixelRect shown = stretched(area, pixels.rect(), target).intersected({0, 0, target.w, target.h});
+    SDL_Rect from = toSdl(area);
+    SDL_Rect to = toSdl(shown);
+    SDL_BlitScaled(source.get(), &from, &target, &to);
+    return shown;
   }
 
   SDL_Window& _window;
@@ -57,8 +82,10 @@ public:
       : _output(required(SDL_CreateRenderer(&window, -1, 0), "The window cannot be drawn on")) {}
 
   bool present(const Stage& stage, bool exposed) override {
-    PixelRect size;
-    SDL_GetRendererOutputSize(_output.get(), &size.right, &size.bottom);
+    PixelRect output;
+    SDL_GetRendererOutputSize(_output.get(), &output.right, &output.bottom);
+    // The copy to the window stretches a picture that cannot be as large as the window.
+    const PixelRect size = Surface::largestLike(output.width(), output.height());
     if (size != _renderer.pixels().rect())
       _texture = required(SDL_CreateTexture(_output.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STATIC,
                                             size.width(), size.height()),

@@ -2,6 +2,7 @@
 
 #include "runtime/display/picture.hpp"
 #include "runtime/platform/web/default_style.hpp"
+#include "runtime/platform/web_view.hpp"
 
 #include <litehtml/url.h>
 
@@ -14,6 +15,8 @@ constexpr int LARGEST_FONT = 400;
 constexpr int LIGHTEST_BOLD = 600;
 /// Style sheets can import each other in a circle.
 constexpr int MOST_IMPORTS = 32;
+/// In bytes.
+constexpr std::size_t MOST_TEXT = 64 << 10;
 
 std::string faceFor(const std::string& families) {
   if (contains(families, "monospace"))
@@ -62,6 +65,11 @@ LayoutContainer::Handle LayoutContainer::create_font(Text faces, int size, int w
 
 int LayoutContainer::text_width(Text text, Handle font) {
   return toInt(static_cast<double>(std::string_view(text).size()) * formatOf(font).size / 2);
+}
+
+void LayoutContainer::countText(std::string_view text) {
+  if ((_text += text.size()) > MOST_TEXT)
+    throw Error("The page is too large.", WebView::REFUSED);
 }
 
 int LayoutContainer::pt_to_px(int points) const {

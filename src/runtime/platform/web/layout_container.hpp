@@ -38,7 +38,9 @@ public:
   void get_media_features(litehtml::media_features& media) const override;
   void get_language(std::string& language, std::string&) const override { language = "en"; }
 
-  void draw_text(Handle, Text, Handle, litehtml::web_color, const litehtml::position&) override {}
+  void draw_text(Handle, Text text, Handle, litehtml::web_color, const litehtml::position&) override {
+    countText(text);
+  }
   void draw_list_marker(Handle, const litehtml::list_marker&) override {}
   void draw_background(Handle, const litehtml::background_paint&) override {}
   void draw_borders(Handle, const litehtml::borders&, const litehtml::position&, bool) override {}
@@ -59,6 +61,8 @@ protected:
   virtual void markLink(const std::string& /*address*/, const litehtml::position&) {}
 
   TextFormat formatOf(Handle font) const;
+  /// Throws once the page has drawn more text than it may: each word becomes a text field of its own.
+  void countText(std::string_view text);
   Ref<Picture> pictureAt(Text address, Text base) const;
   WebPage& page() const { return _page; }
   Size viewport() const { return _viewport; }
@@ -73,6 +77,7 @@ private:
   std::string _base;
   std::deque<TextFormat> _fonts;
   int _imports = 0;
+  std::size_t _text = 0;
 };
 
 } // namespace rt

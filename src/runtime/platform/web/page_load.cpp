@@ -3,6 +3,7 @@
 #include "runtime/core/runtime.hpp"
 #include "runtime/display/picture.hpp"
 #include "runtime/io/http.hpp"
+#include "runtime/platform/web_view.hpp"
 
 namespace rt {
 namespace {
@@ -54,7 +55,7 @@ void PageLoad::request(const std::string& address, std::function<void(const Byte
     _bytes += received - std::min(std::exchange(counted, received), received);
     if (_bytes > MOST_BYTES) {
       destroy();
-      _done(Error("The page is too large."));
+      _done(Error("The page is too large.", WebView::REFUSED));
     }
   };
   // `fetch` takes web addresses only, so a page cannot read the application's files.

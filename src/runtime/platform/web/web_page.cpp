@@ -4,6 +4,7 @@
 #include "runtime/display/bitmap.hpp"
 #include "runtime/display/shape.hpp"
 #include "runtime/platform/web/layout_container.hpp"
+#include "runtime/platform/web_view.hpp"
 #include "runtime/text/text_layout.hpp"
 
 #include <cmath>
@@ -53,6 +54,7 @@ public:
 
   void draw_text(Handle, Text text, Handle font, litehtml::web_color color,
                  const litehtml::position& box) override {
+    countText(text);
     TextFormat format = formatOf(font);
     format.color = toFill(color).color;
     if (trim(text).empty() && !format.underline)
@@ -131,7 +133,7 @@ private:
 
   void beginClip(const Rect& area) {
     if (_layers.size() > DEEPEST_CLIPPING)
-      throw Error("The page is nested too deep.");
+      throw Error("The page is nested too deep.", WebView::REFUSED);
     const auto layer = add<Sprite>();
     layer->setPosition(area.topLeft());
     layer->setScrollRect(area);
@@ -141,7 +143,7 @@ private:
   template <class T, class... Args>
   Ref<T> add(Args&&... args) {
     if (++_objects > MOST_OBJECTS)
-      throw Error("The page is too large.");
+      throw Error("The page is too large.", WebView::REFUSED);
     return _layers.back()->add<T>(std::forward<Args>(args)...);
   }
 
@@ -155,9 +157,9 @@ private:
 WebPage WebPage::layOut(const WebSource& source, Size viewport) {
   WebPage page{.content = make<Sprite>()};
   if (source.html.size() > LARGEST_DOCUMENT)
-    throw Error("The page is too large.");
+    throw Error("The page is too large.", WebView::REFUSED);
   if (!survivesRehearsal([&] { LayoutContainer(source, viewport, page).run(); }))
-    throw Error("The page cannot be laid out.");
+    throw Error("The page cannot be laid out.", WebView::REFUSED);
   PageBuilder(source, viewport, page).run();
   return page;
 }

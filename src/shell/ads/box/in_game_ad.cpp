@@ -11,6 +11,8 @@ namespace {
 
 /// Just above the game or the picker, and beneath all else that the shell shows.
 constexpr std::size_t STAGE_INDEX = 1;
+/// A larger picture is cut off there, or it would cover and take the taps of what lies around the box.
+constexpr rt::Rect BOX{0, 0, 300, 250};
 
 std::vector<rt::Xml> advertsOf(const std::string& feed) {
   try {
@@ -29,6 +31,7 @@ void InGameAd::loadAndShowAd(int xPos, int yPos) {
   if (isDestroyed())
     return;
   _adContainer = rt::make<rt::Sprite>();
+  _adContainer->setScrollRect(BOX);
   QVGameWrapper::instance().fitToStage(*_adContainer);
   _adContainer->setPosition(xPos * _adContainer->scaleX(), yPos * _adContainer->scaleY());
   if (_context->useMoreGames)
