@@ -102,6 +102,11 @@ private:
     _app.reachMap(Mode::Casual);
     _app.tapButton("onMenu");
     _app.step();
+    // Leaving the map saves, and a save that fails is told of once.
+    if (_app.shows({.className = "NotSavedScreen"})) {
+      _app.tapOn({.text = "OK"});
+      _app.step();
+    }
     return _app.stats();
   }
 
