@@ -12,10 +12,11 @@ namespace rt {
 void Loader::load(const std::string& address, const std::string& fallback) {
   unload();
   _pending = loadBytes(this, address, [this, address, fallback](const Result<Bytes>& bytes) {
+    const bool hasFallback = !fallback.empty() && fallback != address;
     try {
-      show(*bytes, replaceFirst(address, "app:/", ""));
+      show(*bytes, replaceFirst(address, "app:/", ""), hasFallback);
     } catch (const Error& error) {
-      if (!fallback.empty() && fallback != address) {
+      if (hasFallback) {
         trace(fmt::format("{} cannot be shown, so {} is loaded in its place. {}", address, fallback,
                           error.what()));
         return load(fallback);
@@ -34,11 +35,14 @@ void Loader::unload() {
     content->destroy();
 }
 
-void Loader::show(const Bytes& file, const std::string& name) {
+void Loader::show(const Bytes& file, const std::string& name, bool hasFallback) {
   constexpr std::string_view ZIP_SIGNATURE = "PK";
   const bool isMovie = file.starts_with(ZIP_SIGNATURE);
   PictureBudget ownBudget(isMovie ? "movie" : "file");
   PictureBudget& budget = _budget ? *_budget : ownBudget;
+  // A single picture is decoded here anyway.
+  if (hasFallback && isMovie)
+    budget.setDecodesToCheck(true);
   if (isMovie) {
     const auto movie = Movie::parse(file, budget);
     _content = movie;

@@ -24,7 +24,9 @@ public:
   Size contentSize() const { return _contentSize; }
 
 private:
-  void show(const Bytes& file, const std::string& name);
+  /// With a fallback to take its place, every picture is decoded once, since one that is damaged would
+  /// show as nothing where the original would show.
+  void show(const Bytes& file, const std::string& name, bool hasFallback);
 
   Task _pending;
   Ref<PictureBudget> _budget;

@@ -14,6 +14,14 @@ constexpr double MEGAPIXEL = 1e6;
 
 std::atomic<std::int64_t> defaultBudget = PictureBudget::DEFAULT_PIXELS;
 
+void check(std::string_view file, std::string_view name) {
+  try {
+    decodePictureFile(file);
+  } catch (const Error& error) {
+    throw Error(fmt::format("The picture \"{}\" cannot be shown. {}", name, error.what()));
+  }
+}
+
 } // namespace
 
 void PictureBudget::setDefaultPixels(std::int64_t pixels) {
@@ -31,6 +39,8 @@ void PictureBudget::charge(std::string_view file, std::string_view name) {
   const std::int64_t pixels = decodedPixelsOf(file);
   if (!_exceeded && pixels <= _room) {
     _room -= pixels;
+    if (_decodesToCheck)
+      check(file, name);
     return;
   }
   const std::string error = fmt::format(

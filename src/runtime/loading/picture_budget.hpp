@@ -29,6 +29,11 @@ public:
   /// Every picture of the package.
   void charge(const AssetPackage& package);
   bool isExceeded() const { return _exceeded; }
+  /// Has each file decoded once as it is charged, so that one that is no picture, or is damaged past its
+  /// header, is the load's error too: for the pictures of a download whose packaged original can take its
+  /// place, where a picture that shows as nothing cannot. The budget bounds what that takes, one picture
+  /// at a time.
+  void setDecodesToCheck(bool decodes) { _decodesToCheck = decodes; }
   /// Called once, with the error, when a picture is first refused.
   std::function<void(const std::string& error)> onExceeded;
 
@@ -37,6 +42,7 @@ private:
   std::int64_t _limit;
   std::int64_t _room;
   bool _exceeded = false;
+  bool _decodesToCheck = false;
 };
 
 } // namespace rt

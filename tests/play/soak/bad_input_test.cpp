@@ -1,6 +1,8 @@
 #include "play/soak/random_player.hpp"
 #include "runtime/io/disk.hpp"
 #include "runtime/io/file.hpp"
+#include "runtime/loading/asset_package.hpp"
+#include "support/archive.hpp"
 #include "support/loopback_server.hpp"
 #include "support/mutation.hpp"
 
@@ -45,6 +47,15 @@ public:
       if (folder /= step; is_symlink(folder))
         open(folder);
     rt::writeFileAtomically(packageDir() / name, mutatedFile(name, _chance));
+  }
+
+  /// Leaves a damaged copy of a packaged file where a download of it would be kept.
+  void store(const fs::path& name) {
+    fs::create_directories(dataDir() / "storage");
+    std::string flat = name.generic_string();
+    if (const auto slash = flat.find('/'); slash != std::string::npos)
+      flat[slash] = '_';
+    rt::writeFileAtomically(dataDir() / "storage" / flat, mutatedFile(name, _chance));
   }
 
   void add(const std::string& settings, const std::string& services = "") {
@@ -191,6 +202,28 @@ TEST(BadInput, MutatedOverlaysAndMoviesCrashNothing) {
   });
 }
 
+TEST(BadInput, MutatedDownloadsGiveWayToThePackagedCopies) {
+  forEachRound(ROUNDS, [](Chance& chance) {
+    Device device(chance.oneIn(2) ? "StoreWithNetworks" : "PickerWithNetworks", chance);
+    device.add(R"(<text xml:lang="ovr">notifyDynamic;notifyHiddenObject;quickLaunch</text>)");
+    for (const char* name :
+         {"notifyDynamic.pak", "notifyHiddenObject.pak", "quickLaunch.pak", "combopicker.movie",
+          "newsletterSignUp-l.movie", "rewardSuccess-l.movie", "rewardFailure-l.movie"})
+      if (!chance.oneIn(3))
+        device.store(name);
+    const auto errors = device.play([&](Player& app, RandomPlayer& player) {
+      plant(app, MiniGame::MatchThree);
+      start(app, player);
+      enter(app, player, MINI_GAME);
+      visit(app, player, {{.art = "tutorial_bg"}, {.text = "Skip"}, {.name = "btn_claimReward"}});
+      app.emit("brinmoor.adColony", chance.oneIn(2) ? "V4VCReward|true" : "V4VCReward|false");
+      EXPECT_TRUE(player.returnToMenu());
+    });
+    // A text may name a face that there is not, but no stored picture may show as nothing.
+    EXPECT_THAT(errors, testing::Each(testing::Not(testing::HasSubstr("cannot be shown"))));
+  });
+}
+
 TEST(BadInput, MutatedLevelsCrashNothing) {
   struct Level {
     MiniGame miniGame;
@@ -258,11 +291,35 @@ std::map<std::string, std::string> soundReplies(const LoopbackServer& server) {
   return replies;
 }
 
+/// The packaged picker with one of its files cut to a share of its length.
+std::string pickerWithDamaged(const std::string& damagedPart, double share) {
+  const auto picker = rt::AssetPackage::parse(packaged("combopicker.movie"));
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const auto& part : picker.parts()) {
+    const std::string bytes(part.bytes.begin(), part.bytes.end());
+    files.emplace_back(part.name, part.name == damagedPart
+                                      ? bytes.substr(0, static_cast<std::size_t>(bytes.size() * share))
+                                      : bytes);
+  }
+  return zipOf(files);
+}
+
 TEST(BadInput, ADamagedDownloadOfThePickerGivesWayToThePackagedOne) {
-  Player app({.settings = {{"mod", "multi"}}}, false);
-  rt::File(rt::Folder::Storage, "combopicker.movie").write("<html>Please log in to use this network</html>");
-  app.launch();
-  EXPECT_TRUE(app.waitFor({.name = "btn_loadgame_game"}, 3));
+  // The last two read as movies, but the game's own button would show as nothing: its picture is damaged
+  // past its header, or has too little of a header to be known as a picture.
+  for (const std::string& download : {std::string("<html>Please log in to use this network</html>"),
+                                      pickerWithDamaged("library/brinmoor.up.webp", 0.5),
+                                      pickerWithDamaged("library/brinmoor.up.webp", 0.0001)}) {
+    Player app({.settings = {{"mod", "multi"}}}, false);
+    rt::File(rt::Folder::Storage, "combopicker.movie").write(download);
+    app.launch();
+    ASSERT_TRUE(app.waitFor({.name = "btn_loadgame_game"}, 3));
+    // A picture is decoded when it is first drawn.
+    app.shot();
+    app.tapOn({.name = "btn_loadgame_game"});
+    EXPECT_TRUE(app.waitFor({.className = "Menu"}, 20));
+    EXPECT_THAT(app.takeOutbox().errors, testing::IsEmpty());
+  }
 }
 
 TEST(BadInput, MutatedServerRepliesCrashNothingAndKeepNobodyFromPlaying) {

@@ -41,9 +41,14 @@ public:
       : _build(build), _chance(~seed), _app({.seed = seed, .descriptorFile = writeDescriptor(build)}, false),
         _player(_app, seed, build.networks) {
     build.installNetworks(_app);
-    for (const Mode mode : {Mode::Casual, Mode::Normal})
-      if (!_chance.oneIn(4))
+    for (const Mode mode : {Mode::Casual, Mode::Normal}) {
+      if (_chance.oneIn(8))
+        // A folder with something in it where the saved game belongs makes each of its saves fail.
+        rt::writeFileAtomically(
+            _app.dataDir() / "stores" / fmt::format("Brinmoor{}.json", static_cast<int>(mode)) / "kept", "");
+      else if (!_chance.oneIn(4))
         _app.plantSavedGame(mode, drawMission(_chance));
+    }
     _app.launch();
     // What the second page needs is made when it first shows, and kept.
     if (build.descriptor == "picker.xml")
@@ -97,6 +102,11 @@ private:
     _app.reachMap(Mode::Casual);
     _app.tapButton("onMenu");
     _app.step();
+    // Leaving the map saves, and a save that fails is told of once.
+    if (_app.shows({.className = "NotSavedScreen"})) {
+      _app.tapOn({.text = "OK"});
+      _app.step();
+    }
     return _app.stats();
   }
 

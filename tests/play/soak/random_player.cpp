@@ -26,15 +26,25 @@ const std::set<std::string> LEAVES{"onMenu", "on_skip_puzzle", "onPause"};
 constexpr std::string_view SKIP_CAPTION = "skipTxt";
 
 /// What leads towards the main menu, the most direct first.
-const std::vector<Query> WAYS_OUT{{.name = "btn_cancel"},      {.name = "noThanksButton"},
-                                  {.name = "noThanksButton2"}, {.name = "btn_closeFailure"},
-                                  {.name = "btn_noThanks"},    {.name = "btn_closeConfirmation"},
-                                  {.name = "onMenu"},          {.text = "MENU"},
-                                  {.text = "CLOSE"},           {.text = "CONTINUE"},
-                                  {.name = "close_btn"},       {.name = "CasualMode"},
-                                  {.name = "onPause"},         {.name = "btn_loadgame_game"},
-                                  {.name = "btn_showpage_1"},  {.className = "ResumeOverlay"},
-                                  {.art = "tutorial_bg"},      {.className = "MoreGamesShim"}};
+const std::vector<Query> WAYS_OUT{{.name = "btn_cancel"},
+                                  {.name = "noThanksButton"},
+                                  {.name = "noThanksButton2"},
+                                  {.name = "btn_closeFailure"},
+                                  {.name = "btn_noThanks"},
+                                  {.name = "btn_closeConfirmation"},
+                                  {.name = "onMenu"},
+                                  {.text = "MENU"},
+                                  {.text = "CLOSE"},
+                                  {.text = "CONTINUE"},
+                                  {.name = "close_btn"},
+                                  {.name = "CasualMode"},
+                                  {.name = "onPause"},
+                                  {.name = "btn_loadgame_game"},
+                                  {.name = "btn_showpage_1"},
+                                  {.className = "ResumeOverlay"},
+                                  {.art = "tutorial_bg"},
+                                  {.className = "MoreGamesShim"},
+                                  {.text = "OK"}};
 
 void collectTargets(const rt::Sprite& parent, std::vector<const rt::DisplayObject*>& targets) {
   for (const auto& child : parent.children()) {
@@ -72,9 +82,9 @@ std::size_t RandomPlayer::play(std::size_t inputs) {
 }
 
 void RandomPlayer::glance() {
-  for (const char* sight :
-       {"Menu", "MapaQuest", "BaseCutScene", "HoItem", "MemoScreen", "MemoryCard", "PieceSwap", "Grid",
-        "PauseScreen", "TimeUpScreen", "PointSummary", "AdvertisementScreen", "MoreGamesShim"})
+  for (const char* sight : {"Menu", "MapaQuest", "BaseCutScene", "HoItem", "MemoScreen", "MemoryCard",
+                            "PieceSwap", "Grid", "PauseScreen", "TimeUpScreen", "PointSummary",
+                            "AdvertisementScreen", "MoreGamesShim", "NotSavedScreen"})
     _sights[sight] += _app.shows({.className = sight});
   for (const char* sight : {"brandLogo", "btn_closeConfirmation", "btn_closeFailure", "btn_quit"})
     _sights[sight] += _app.shows({.name = sight});
@@ -266,9 +276,10 @@ bool RandomPlayer::isAtMenu() const {
 void RandomPlayer::takeAWayOut() {
   if (std::ranges::any_of(WAYS_OUT, [this](const Query& way) { return tryTap(way); }))
     return;
-  // The puzzle and the match-three game have no pause button.
-  if (!tryTap({.name = "on_skip_puzzle"}))
-    tryTap({.text = "Skip"});
+  // The puzzle and the match-three game have no pause button. An overlay whose buttons reach past its box
+  // takes the taps below them, until it is closed.
+  if (!tryTap({.name = "on_skip_puzzle"}) && !tryTap({.text = "Skip"}))
+    tryTap({.art = "closeButton.png"});
 }
 
 bool RandomPlayer::tryTap(const Query& query) {
