@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace shell {
 namespace {
@@ -25,6 +26,9 @@ constexpr int DEFAULT_LAYER = 1;
 /// menu would hold the frame for long.
 constexpr std::size_t MOST_ITEMS = 100;
 constexpr std::size_t MOST_FILTERS = 4;
+/// In design pixels, twice the longer side of the frame. An item placed or sized past this serves nothing
+/// and, as a shape takes the taps on all of its fill, one of them can cover the whole screen.
+constexpr double FARTHEST_REACH = 2048;
 
 /// How much of the free room lies before a box that is aligned that way.
 double shareBefore(std::string_view align, std::string_view farSide) {
@@ -48,10 +52,15 @@ std::optional<std::string> excessOf(const rt::Xml& definition) {
     const auto items = menu.children("item");
     if (items.size() > MOST_ITEMS)
       return fmt::format("the menu {} has more than {} items", menu.attribute("id"), MOST_ITEMS);
-    for (const rt::Xml& item : items)
+    for (const rt::Xml& item : items) {
       if (item.children("filter").size() > MOST_FILTERS)
         return fmt::format("an item of the menu {} has more than {} filters", menu.attribute("id"),
                            MOST_FILTERS);
+      for (const char* measure : {"x", "y", "width", "height"})
+        if (const double value = item.number(measure); !(std::abs(value) <= FARTHEST_REACH))
+          return fmt::format("an item of the menu {} has {} {}, beyond {}", menu.attribute("id"), measure,
+                             item.attribute(measure), FARTHEST_REACH);
+    }
   }
   return std::nullopt;
 }

@@ -172,6 +172,21 @@ TEST(Overlays, AMenuOfTooManyItemsOrShadowsIsRefusedWhole) {
   }
 }
 
+TEST(Overlays, AnItemPlacedOrSizedFarPastTheFrameIsRefusedWithItsOverlay) {
+  const auto definition = [](const std::string& item) {
+    return R"(<promotion><config visibleOn="main_menu"/><menu id="root"><item type="static" medium="rectFilled" )" +
+           item + "/></menu></promotion>";
+  };
+  for (const auto& [item, shown] : {std::pair{R"(x="-2048" y="2048" width="2048" height="600")", true},
+                                    {R"(x="0" y="0" width="2147483647" height="600")", false},
+                                    {R"(x="0" y="2049" width="10" height="10")", false},
+                                    {R"(x="-1e308" y="0" width="10" height="10")", false}}) {
+    OverlayShell app("own", {}, definition(item));
+    EXPECT_EQ(app.shows({.name = "own"}), shown) << item;
+    EXPECT_EQ(app.logged("The overlay own is refused"), !shown) << item;
+  }
+}
+
 TEST(Overlays, TheConfigChoosesMenuLayerBackgroundAndHiding) {
   OverlayShell app("own", {.settings = {{"ctx", "amazon"}}}, R"(<promotion>
     <config visibleOn="main_menu" autoHide="false" defaultMenu="first" layerPosition="10">
