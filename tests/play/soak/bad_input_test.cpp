@@ -141,6 +141,20 @@ void enter(Player& app, RandomPlayer& player, int point) {
   }
 }
 
+/// Into the match-three game, drawing what shows on the way, past its tutorial, the extra things given and
+/// the reward offer, and then a reward granted or refused by the network.
+void playPastTheOffers(Player& app, RandomPlayer& player, Chance& chance, std::vector<Query> extras = {}) {
+  plant(app, MiniGame::MatchThree);
+  start(app, player);
+  player.draw();
+  enter(app, player, MINI_GAME);
+  std::vector<Query> things{{.art = "tutorial_bg"}, {.text = "Skip"}};
+  things.insert(things.end(), extras.begin(), extras.end());
+  things.push_back({.name = "btn_claimReward"});
+  visit(app, player, things);
+  app.emit("brinmoor.adColony", chance.oneIn(2) ? "V4VCReward|true" : "V4VCReward|false");
+}
+
 TEST(BadInput, AMutatedSaveLeavesAGameThatCanBePlayed) {
   forEachRound(ROUNDS, [](Chance& chance) {
     Device device("Store", chance);
@@ -191,13 +205,7 @@ TEST(BadInput, MutatedOverlaysAndMoviesCrashNothing) {
           "rewardFailure-l.movie", "directLinks.xml", "adKorvo/AdKorvoConfiguration.json"})
       device.mutate(name);
     device.play([&](Player& app, RandomPlayer& player) {
-      plant(app, MiniGame::MatchThree);
-      start(app, player);
-      player.draw();
-      enter(app, player, MINI_GAME);
-      visit(app, player,
-            {{.art = "tutorial_bg"}, {.text = "Skip"}, {.name = "sureButton"}, {.name = "btn_claimReward"}});
-      app.emit("brinmoor.adColony", chance.oneIn(2) ? "V4VCReward|true" : "V4VCReward|false");
+      playPastTheOffers(app, player, chance, {{.name = "sureButton"}});
     });
   });
 }
@@ -212,11 +220,7 @@ TEST(BadInput, MutatedDownloadsGiveWayToThePackagedCopies) {
       if (!chance.oneIn(3))
         device.store(name);
     const auto errors = device.play([&](Player& app, RandomPlayer& player) {
-      plant(app, MiniGame::MatchThree);
-      start(app, player);
-      enter(app, player, MINI_GAME);
-      visit(app, player, {{.art = "tutorial_bg"}, {.text = "Skip"}, {.name = "btn_claimReward"}});
-      app.emit("brinmoor.adColony", chance.oneIn(2) ? "V4VCReward|true" : "V4VCReward|false");
+      playPastTheOffers(app, player, chance);
       EXPECT_TRUE(player.returnToMenu());
     });
     // A text may name a face that there is not, but no stored picture may show as nothing.
