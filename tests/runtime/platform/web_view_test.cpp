@@ -4,12 +4,14 @@
 #include "runtime/io/http.hpp"
 #include "runtime/platform/web_view.hpp"
 #include "runtime/render/snapshot.hpp"
+#include "support/descriptor_limit.hpp"
 #include "support/loopback_server.hpp"
 #include "support/processes.hpp"
 #include "support/test_app.hpp"
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <signal.h>
 
 namespace {
@@ -134,6 +136,24 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
   finish();
   EXPECT_THAT(events, ElementsAre("ioError"));
   EXPECT_EQ(refused, 0) << "a page that cannot be had is not refused";
+}
+
+TEST_F(WebViewTest, APageThatCannotBeTriedIsNotTakenForARefusedOne) {
+  // Linux numbers its errors up to this.
+  constexpr int LAST_ERRNO = 4095;
+  EXPECT_FALSE(rt::WebView::REFUSED >= 1 && rt::WebView::REFUSED <= LAST_ERRNO) << "no errno is a refusal";
+  int id = 0;
+  view->listen(view, rt::ErrorEvent::IO_ERROR, [&](const rt::ErrorEvent& event) { id = event.id; });
+  server.answer("/news/page", {.body = "Tidings"});
+  view->loadUrl(server.url("/news/page"));
+  rt::awaitRequests(60);
+  {
+    // No descriptor is left for the pipe that the trial's copy answers through.
+    const test::DescriptorLimit limit(0);
+    app.step();
+  }
+  EXPECT_THAT(events, ElementsAre("ioError"));
+  EXPECT_EQ(id, EMFILE);
 }
 
 TEST_F(WebViewTest, APageIsTriedWhileFramesGoOnAndItsTrialEndsWithTheLoadOrTheView) {
