@@ -1,7 +1,7 @@
 #include "runtime/text/text_layout.hpp"
 
 #include "runtime/render/painter.hpp"
-#include "runtime/text/faces.hpp"
+#include "runtime/text/typesetter.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -34,14 +34,15 @@ int toUnits(double pixels, double low, double high) {
   return pango_units_from_double(pixels > low ? std::min(pixels, high) : low);
 }
 
-void addAttributes(PangoAttrList* list, const TextFormat& format, std::size_t begin, std::size_t end) {
+void addAttributes(PangoAttrList* list, Typesetter& typesetter, const TextFormat& format, std::size_t begin,
+                   std::size_t end) {
   const auto add = [&](PangoAttribute* attribute) {
     attribute->start_index = static_cast<guint>(begin);
     attribute->end_index = static_cast<guint>(end);
     pango_attr_list_insert(list, attribute);
   };
-  const auto [file, scale] = Faces::instance().choose(format);
-  const FontFile* fallback = Faces::instance().chooseDefault().file;
+  const auto [file, scale] = typesetter.choose(format);
+  const FontFile* fallback = typesetter.fallback();
   add(pango_attr_family_new((file->alias + (fallback ? "," + fallback->alias : "")).c_str()));
   add(pango_attr_size_new_absolute(toUnits(format.size * scale, SMALLEST_SIZE, LARGEST_SIZE)));
   // Some faces default to figures that hang below the line, which look wrong in a score.
@@ -97,26 +98,30 @@ double snappedBaseline(cairo_t* context, double baseline) {
 
 } // namespace
 
-TextLayout::TextLayout(const StyledText& text, std::optional<double> wrapWidth) : _text(text) {
-  const auto hasFont = [](const StyledText::Run& run) { return Faces::instance().choose(run.format).file; };
+TextLayout::TextLayout(const StyledText& text, std::optional<double> wrapWidth)
+    : TextLayout(text, wrapWidth, Typesetter::usual()) {}
+
+TextLayout::TextLayout(const StyledText& text, std::optional<double> wrapWidth, Typesetter& typesetter)
+    : _text(text) {
+  const auto hasFont = [&](const StyledText::Run& run) { return typesetter.choose(run.format).file; };
   if (std::ranges::all_of(_text.runs(), hasFont))
-    shape(wrapWidth);
+    shape(wrapWidth, typesetter);
   else
-    addLine(0, _text.text().size(), 0);
+    addLine(0, _text.text().size(), 0, typesetter);
 }
 
-void TextLayout::shape(std::optional<double> wrapWidth) {
+void TextLayout::shape(std::optional<double> wrapWidth, Typesetter& typesetter) {
   const std::string whole = validUtf8(_text.text());
   const std::string text = whole.substr(0, characterStart(whole, MOST_LAID_OUT));
   PangoAttrList* attributes = pango_attr_list_new();
   const auto& runs = _text.runs();
   for (std::size_t i = 0; i < runs.size() && runs[i].begin < text.size(); ++i)
-    addAttributes(attributes, runs[i].format, characterStart(text, runs[i].begin),
+    addAttributes(attributes, typesetter, runs[i].format, characterStart(text, runs[i].begin),
                   i + 1 < runs.size() ? characterStart(text, runs[i + 1].begin)
                                       : PANGO_ATTR_INDEX_TO_TEXT_END);
   cutLongWords(attributes, text);
 
-  _layout = createPangoLayout();
+  _layout = typesetter.createLayout();
   pango_layout_set_attributes(_layout.get(), attributes);
   pango_attr_list_unref(attributes);
   pango_layout_set_text(_layout.get(), text.data(), static_cast<int>(text.size()));
@@ -127,11 +132,12 @@ void TextLayout::shape(std::optional<double> wrapWidth) {
     auto* line = static_cast<PangoLayoutLine*>(entry->data);
     PangoRectangle extents;
     pango_layout_line_get_extents(line, nullptr, &extents);
-    addLine(line->start_index, line->start_index + line->length, pango_units_to_double(extents.width));
+    addLine(line->start_index, line->start_index + line->length, pango_units_to_double(extents.width),
+            typesetter);
   }
 }
 
-void TextLayout::addLine(std::size_t begin, std::size_t end, double width) {
+void TextLayout::addLine(std::size_t begin, std::size_t end, double width, Typesetter& typesetter) {
   const auto& runs = _text.runs();
   const TextFormat& first = runs[_text.runAt(begin)].format;
   const TextFormat* largest = &first;
@@ -139,7 +145,7 @@ void TextLayout::addLine(std::size_t begin, std::size_t end, double width) {
     if (runs[i].format.size > largest->size)
       largest = &runs[i].format;
 
-  const auto [file, scale] = Faces::instance().choose(*largest);
+  const auto [file, scale] = typesetter.choose(*largest);
   const double size = saneSize(largest->size);
   const Rect box{0, _lines.empty() ? 0 : _size.height + first.leading, width, size * LINE_HEIGHT};
   const double capHeight = file ? file->capHeight * size * scale : 0;

@@ -1,3 +1,4 @@
+#include "runtime/core/off_loop.hpp"
 #include "runtime/core/rehearsal.hpp"
 #include "runtime/display/picture.hpp"
 #include "runtime/display/pointer.hpp"
@@ -46,6 +47,7 @@ protected:
     for (int round = 0; round < 3; ++round) {
       rt::awaitRequests(60);
       rt::awaitRehearsals(60);
+      rt::awaitOffLoop(60);
       app.step();
     }
   }
@@ -136,6 +138,43 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
   finish();
   EXPECT_THAT(events, ElementsAre("ioError"));
   EXPECT_EQ(refused, 0) << "a page that cannot be had is not refused";
+}
+
+TEST_F(WebViewTest, APageIsLaidOutAndItsPicturesDecodedWhileFramesGoOn) {
+  server.answer("/news/sea.png", {.body = rt::Picture::compose({40, 30})->encodePng()});
+  const auto frameAfter = [&](void (*await)(double)) {
+    await(60);
+    app.step();
+  };
+  app.allowRequests(0);
+  for (const std::string& html :
+       {std::string("Tidings"), std::string(R"(<body style="background: url(sea.png) repeat-x">Tidings)")}) {
+    const bool pictured = rt::contains(html, "sea.png");
+    view->loadUrl(server.url("/news/page"));
+    server.answer("/news/page", {.body = html});
+    frameAfter(rt::awaitRequests);
+    frameAfter(rt::awaitRehearsals);
+    EXPECT_TRUE(events.empty()) << "the frame that hears the trial does not lay the page out";
+    frameAfter(rt::awaitOffLoop);
+    if (pictured) {
+      frameAfter(rt::awaitRequests);
+      EXPECT_TRUE(test::childProcesses().empty()) << "the frame that receives the picture does not decode it";
+      frameAfter(rt::awaitOffLoop);
+      EXPECT_EQ(test::childProcesses().size(), 1U) << "the page is tried again with its picture";
+      finish();
+    }
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("complete")) << html;
+    EXPECT_TRUE(app.shows({.text = "Tidings"}));
+    EXPECT_EQ(app.findAll({.className = "Bitmap"}).size(), pictured ? 10U : 0U);
+  }
+
+  // Ended while it is being laid out, the page never shows.
+  view->loadUrl(server.url("/news/page"));
+  frameAfter(rt::awaitRequests);
+  frameAfter(rt::awaitRehearsals);
+  view->destroy();
+  finish();
+  EXPECT_TRUE(events.empty());
 }
 
 TEST_F(WebViewTest, APageThatCannotBeTriedIsNotTakenForARefusedOne) {
