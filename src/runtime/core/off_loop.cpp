@@ -97,13 +97,14 @@ private:
 class Errand final : public Job {
 public:
   Errand(std::function<std::shared_ptr<void>()> work, std::function<void(void*)> done)
-      : Job(Kind::Other), _piece(std::make_shared<Piece>()), _done(std::move(done)) {
+      : Job(Kind::Other), _piece(std::make_shared<Piece>()), _done(std::move(done)), _startedAt(now()) {
     _piece->work = std::move(work);
     Worker::instance().add(_piece);
   }
 
   void report() {
-    if (!isActive() || !Worker::instance().isFinished(*_piece))
+    // Even work that is quickly done is heard of on a later frame, as promised.
+    if (!isActive() || now() <= _startedAt || !Worker::instance().isFinished(*_piece))
       return;
     cancel();
     run([this] {
@@ -123,6 +124,7 @@ private:
 
   std::shared_ptr<Piece> _piece;
   std::function<void(void*)> _done;
+  double _startedAt;
 };
 
 /// Hears from the work under way at the start of each frame.

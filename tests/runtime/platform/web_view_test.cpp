@@ -6,6 +6,7 @@
 #include "runtime/platform/web_view.hpp"
 #include "runtime/render/snapshot.hpp"
 #include "support/descriptor_limit.hpp"
+#include "support/large_pictures.hpp"
 #include "support/loopback_server.hpp"
 #include "support/processes.hpp"
 #include "support/test_app.hpp"
@@ -175,6 +176,16 @@ TEST_F(WebViewTest, APageIsLaidOutAndItsPicturesDecodedWhileFramesGoOn) {
   view->destroy();
   finish();
   EXPECT_TRUE(events.empty());
+}
+
+TEST_F(WebViewTest, APageGoesWithoutAPictureThatWouldTakeItPastItsPixels) {
+  server.answer("/news/deep.png", {.body = test::largePicture(6900)});
+  server.answer("/news/sea.png", {.body = rt::Picture::compose({40, 30})->encodePng()});
+  open(R"(<img src="deep.png"><img src="sea.png">)");
+  finish();
+  EXPECT_THAT(events, ElementsAre("complete"));
+  ASSERT_EQ(app.findAll({.className = "Bitmap"}).size(), 1U);
+  EXPECT_EQ(app.find({.className = "Bitmap"})->width(), 40);
 }
 
 TEST_F(WebViewTest, APageThatCannotBeTriedIsNotTakenForARefusedOne) {

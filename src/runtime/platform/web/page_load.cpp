@@ -5,6 +5,7 @@
 #include "runtime/display/picture.hpp"
 #include "runtime/io/http.hpp"
 #include "runtime/platform/web_view.hpp"
+#include "runtime/render/codecs.hpp"
 
 namespace rt {
 namespace {
@@ -51,8 +52,11 @@ void PageLoad::requestMissing(const WebPage& page) {
 }
 
 void PageLoad::decode(const std::string& address, const Bytes& file) {
-  if (_pixels > MOST_PIXELS)
+  // Counted from the header, so that not even the first picture takes the page past its bound.
+  const double pixels = static_cast<double>(decodedPixelsOf(file));
+  if (_pixels + pixels > MOST_PIXELS)
     throw Error("The page has too many pictures");
+  _pixels += pixels;
   ++_outstanding;
   // A large picture takes longer to decode than a frame may.
   offLoop<Result<Ref<Picture>>>(
@@ -65,13 +69,10 @@ void PageLoad::decode(const std::string& address, const Bytes& file) {
         }
       },
       [this, address](const Result<Ref<Picture>>& picture) {
-        if (picture) {
+        if (picture)
           _source.pictures[address] = *picture;
-          _pixels +=
-              (*picture)->width() * (*picture)->height() * (*picture)->density() * (*picture)->density();
-        } else {
+        else
           goWithout(address, picture.error());
-        }
         arrived();
       });
 }
