@@ -24,7 +24,6 @@ constexpr std::size_t MOST_LAID_OUT = 10'000;
 /// In bytes. Pango breaks a word that is too wide for its line in time that grows with the square of the
 /// word's length, unless the word is cut into runs of glyphs no longer than this.
 constexpr std::size_t LONGEST_RUN = 32;
-constexpr double ODD_PIECE_SCALE = 1.0001;
 
 double saneSize(double size) {
   return size > SMALLEST_SIZE ? std::min(size, LARGEST_SIZE) : SMALLEST_SIZE;
@@ -67,7 +66,8 @@ bool isSpace(char byte) {
 }
 
 /// Starts a new run of glyphs every so often within each word that is longer than a run may be. Pango joins
-/// neighbours of one font into one run, so every other piece is a little larger, which no eye sees.
+/// neighbours of one font into one run, so every other piece asks for fallback faces, which it has anyway:
+/// that keeps the piece apart without changing a letter's size, and so where the lines break.
 void cutLongWords(PangoAttrList* list, std::string_view text) {
   std::size_t wordStart = 0;
   for (std::size_t at = 0; at <= text.size(); ++at) {
@@ -76,7 +76,7 @@ void cutLongWords(PangoAttrList* list, std::string_view text) {
     for (std::size_t cut = wordStart, piece = 0; at - wordStart > LONGEST_RUN && cut < at; ++piece) {
       const std::size_t next = at - cut > LONGEST_RUN ? characterStart(text, cut + LONGEST_RUN) : at;
       if (piece % 2 == 1) {
-        PangoAttribute* attribute = pango_attr_scale_new(ODD_PIECE_SCALE);
+        PangoAttribute* attribute = pango_attr_fallback_new(TRUE);
         attribute->start_index = static_cast<guint>(cut);
         attribute->end_index = static_cast<guint>(next);
         pango_attr_list_insert(list, attribute);
