@@ -33,7 +33,7 @@ rt::Ref<rt::Picture> AssetLibrary::getBitmapData(std::string_view name) {
     return nullptr;
   Asset& asset = found->second;
   if (!asset.picture)
-    asset.picture = asset.part.picture();
+    asset.picture = asset.part.picture(asset.share);
   return asset.picture;
 }
 
@@ -74,16 +74,22 @@ bool AssetLibrary::registerParts(const rt::Bytes& file) {
         fmt::format("{} is not a valid asset package: {}", _remoteAssetQue.front().filePath, error.what()));
     return false;
   }
+  const AssetQue& request = _remoteAssetQue.front();
+  std::vector<rt::Picture::Share> shares;
   try {
-    rt::PictureBudget("package").charge(package);
+    for (const auto& part : package.parts())
+      shares.push_back(!request.packagedOnly || rt::comesFromOutside(request.filePath)
+                           ? rt::PictureBudget::program().charge(part.bytes, part.name)
+                           : nullptr);
   } catch (const rt::Error& error) {
-    rt::trace(fmt::format("{} cannot be used: {}", _remoteAssetQue.front().filePath, error.what()));
+    rt::trace(fmt::format("{} cannot be used: {}", request.filePath, error.what()));
     return false;
   }
-  for (const auto& part : package.parts()) {
+  for (std::size_t index = 0; index < package.parts().size(); ++index) {
+    const auto& part = package.parts()[index];
     rt::trace("Registering " + part.name);
     _assetNames.push_back(part.name);
-    _assets[part.name] = {part};
+    _assets[part.name] = {part, nullptr, shares[index]};
   }
   for (const auto& part : package.parts())
     if (part.name.ends_with(FONT_MARKER))

@@ -47,6 +47,8 @@ private:
     rt::AssetPackage::Part part;
     /// Decoded at its first use.
     rt::Ref<rt::Picture> picture;
+    /// What a picture from outside holds of the program's budget while it is registered.
+    rt::Picture::Share share;
   };
 
   void startNext();

@@ -29,8 +29,8 @@ protected:
   std::string load(const std::string& bytes) {
     const rt::File file(rt::Folder::Storage, "file");
     file.write(bytes);
-    loader->load(file.address());
-    app.step();
+    app.run([&] { loader->load(file.address()); });
+    app.waitUntil([this] { return !outcome.empty(); }, 1);
     return std::exchange(outcome, "");
   }
 
@@ -85,7 +85,7 @@ TEST_F(MovieTest, PicturesThatTogetherPassTheirBudgetAreTheLoadsError) {
                                  rt::Picture::compose({317, 316})->encodeJpeg(80),
                                  rt::File(rt::Folder::Package, "library/bg_1_1.webp").read()}) {
     EXPECT_EQ(load(bad), "ioError");
-    EXPECT_THAT(error, testing::HasSubstr("are too large to show")) << error;
+    EXPECT_THAT(error, testing::HasSubstr("is too large to show")) << error;
     EXPECT_THAT(loader->children(), testing::IsEmpty());
   }
 }

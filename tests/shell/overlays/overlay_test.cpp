@@ -150,7 +150,7 @@ TEST(Overlays, APackagePastItsPictureBudgetIsRefusedAndAPackagedCopyTakesItsPlac
   EXPECT_FALSE(app.shows({.name = "own"}));
   EXPECT_TRUE(app.shows({.name = "notifyDynamic"}));
   EXPECT_TRUE(app.find({.art = "closeButton.png"}, app.find({.name = "notifyDynamic"}).get()));
-  EXPECT_TRUE(app.logged("own.pak cannot be used: The pictures of the package are too large to show"));
+  EXPECT_TRUE(app.logged("own.pak cannot be used: The picture p4.png is too large to show"));
 }
 
 TEST(Overlays, AMenuOfTooManyItemsOrShadowsIsRefusedWhole) {
