@@ -164,6 +164,27 @@ TEST(AdvertBox, ShowsThePackagedAdvertOfAStoreAtItsSize) {
   }
 }
 
+TEST(AdvertBox, CutsOffThePictureAtTheBoxAsTheSettingSizesIt) {
+  for (const double factor : {1.0, 2.0}) {
+    test::AdsApp app(Settings{{"ctx", "appworld"}, {"ads", rt::formatNumber(factor)}});
+    app.launch();
+    app.command("qvShowAd", {100, 50});
+    app.wait(0.5);
+    const auto advert = app.find({.className = "Advert"});
+    ASSERT_TRUE(advert);
+    const auto isAdvert = [&](rt::Point point) {
+      for (const rt::DisplayObject* each = &app.hit(point); each; each = each->parent())
+        if (each == advert.get())
+          return true;
+      return false;
+    };
+    const rt::Point corner{100 + 300 * factor, 50 + 250 * factor};
+    EXPECT_TRUE(isAdvert({corner.x - 2, corner.y - 2})) << factor;
+    EXPECT_FALSE(isAdvert({corner.x + 2, corner.y - 2})) << factor;
+    EXPECT_FALSE(isAdvert({corner.x - 2, corner.y + 2})) << factor;
+  }
+}
+
 TEST(AdvertBox, KeepsItsPlaceInALetterboxedGame) {
   WithAdverts app({{"ctx", "desktop"}, {"stg", "noScale"}, {"wid", "1024"}, {"hei", "590"}});
   app.launch();
