@@ -37,9 +37,9 @@ Bytes unpack(zip_t* archive, const zip_stat_t& entry) {
 
 } // namespace
 
-Ref<Picture> AssetPackage::Part::picture(Picture::Share share) const {
+Ref<Picture> AssetPackage::Part::picture() const {
   try {
-    return Picture::decode(bytes, name, std::move(share));
+    return Picture::decode(bytes, name);
   } catch (const Error&) {
     return nullptr;
   }

@@ -14,8 +14,8 @@ public:
     std::string name;
     Bytes bytes;
 
-    /// Null when the part is no picture; the picture holds the share.
-    Ref<Picture> picture(Picture::Share share = {}) const;
+    /// Null when the part is no picture.
+    Ref<Picture> picture() const;
     /// Without a leading byte-order mark.
     std::string text() const;
   };
