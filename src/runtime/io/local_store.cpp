@@ -76,7 +76,7 @@ void LocalStore::read() {
     case Absence::NoFile:
       break;
     case Absence::NoData:
-      platformLog("The store " + _fileName + " starts empty, and its next save replaces what is there. " +
+      platformLog("The store " + _fileName + " starts empty, since what is in its place holds no data. " +
                   error.what());
       break;
     case Absence::Unknown:
