@@ -56,7 +56,7 @@ void StoredModule::clearMark() const {
   try {
     _mark.remove();
   } catch (const rt::Error& error) {
-    rt::trace(fmt::format("{} ran soundly, but its mark stays: {}", _copy.address(), error.what()));
+    rt::trace(fmt::format("{} keeps its mark: {}", _copy.address(), error.what()));
   }
 }
 

@@ -21,7 +21,7 @@ public:
   /// Marks the copy whose bytes have that digest. Throws when the mark cannot be written, since the copy
   /// must not run unmarked.
   void mark(std::string_view digest) const;
-  /// Logs a failure, which leaves the copy to be set aside at the next look-up.
+  /// Logs a failure; a mark that stays sets the copy aside at the next look-up.
   void clearMark() const;
 
 private:
