@@ -1,32 +1,40 @@
 #pragma once
 
+#include "runtime/core/error.hpp"
 #include "runtime/core/job.hpp"
 
-#include <functional>
 #include <memory>
+#include <optional>
 
 namespace rt {
-namespace detail {
 
-RT_API Task offLoop(Object& owner, std::function<std::shared_ptr<void>()> work,
-                    std::function<void(void*)> done);
+class Object;
 
-} // namespace detail
+/// Runs `work` on one of the worker threads, and `done` on the loop on a later frame, unless the task is
+/// cancelled or its owner ends first: for work on outside content that could hold a frame for long.
+/// `work` must not throw; it may still be running after the task has ended.
+RT_API Task runOffLoop(Object& owner, std::function<void()> work, std::function<void()> done);
 
-/// Does work for outside content that would hold a frame, such as laying out a page or decoding its
-/// pictures, on a thread of its own. Such work runs one at a time, in the order of its starting, and must
-/// touch nothing of the loop's; `done` hears its result on the loop, on a later frame. Cancelling the task,
-/// or the end of its owner, drops the result, and work that has not begun never does. An exception that
-/// leaves `work` is thrown on the loop in place of `done`.
+/// The same for work that makes a value; what it throws is the outcome's error.
 template <class T>
-Task offLoop(Object& owner, std::function<T()> work, std::function<void(const T&)> done) {
-  return detail::offLoop(
-      owner, [work = std::move(work)]() -> std::shared_ptr<void> { return std::make_shared<T>(work()); },
-      [done = std::move(done)](void* result) { done(*static_cast<const T*>(result)); });
+Task offLoop(Object& owner, std::function<T()> work, Completion<T> done) {
+  auto outcome = std::make_shared<std::optional<Result<T>>>();
+  return runOffLoop(
+      owner,
+      [work = std::move(work), outcome] {
+        try {
+          outcome->emplace(work());
+        } catch (const Error& error) {
+          outcome->emplace(error);
+        } catch (const std::exception& error) {
+          outcome->emplace(Error(error.what()));
+        }
+      },
+      [outcome, done = std::move(done)] { done(**outcome); });
 }
 
-/// For a virtual clock: blocks until the work under way is done, which the next frame delivers. None is
-/// waited for longer than `realSeconds` in all.
+/// For a virtual clock: blocks until the work under way has finished, which the next frame reports, or
+/// until `realSeconds` have passed.
 RT_API void awaitOffLoop(double realSeconds);
 
 } // namespace rt

@@ -20,6 +20,7 @@ public:
 
   /// "app:/name", "app-storage:/name" or "app-documents:/name", which every loader takes.
   std::string address() const;
+  Folder folder() const { return _folder; }
   const std::string& name() const { return _name; }
   std::filesystem::path nativePath() const;
 
@@ -28,6 +29,8 @@ public:
   Bytes read() const;
   void write(std::string_view content) const;
   void remove() const;
+  /// Renames the file to the other, which it replaces.
+  void moveTo(const File& other) const;
 
 private:
   Folder _folder;

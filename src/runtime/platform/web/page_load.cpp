@@ -4,6 +4,7 @@
 #include "runtime/core/runtime.hpp"
 #include "runtime/display/picture.hpp"
 #include "runtime/io/http.hpp"
+#include "runtime/loading/picture_budget.hpp"
 #include "runtime/platform/web_view.hpp"
 #include "runtime/render/codecs.hpp"
 
@@ -56,18 +57,12 @@ void PageLoad::decode(const std::string& address, const Bytes& file) {
   const double pixels = static_cast<double>(decodedPixelsOf(file));
   if (_pixels + pixels > MOST_PIXELS)
     throw Error("The page has too many pictures");
+  PictureBudget::Share share = PictureBudget::program().charge(file, address);
   _pixels += pixels;
   ++_outstanding;
   // A large picture takes longer to decode than a frame may.
-  offLoop<Result<Ref<Picture>>>(
-      *this,
-      [address, file]() -> Result<Ref<Picture>> {
-        try {
-          return Picture::decode(file, address);
-        } catch (const Error& error) {
-          return error;
-        }
-      },
+  offLoop<Ref<Picture>>(
+      *this, [address, file, share] { return Picture::decode(file, address, share); },
       [this, address](const Result<Ref<Picture>>& picture) {
         if (picture)
           _source.pictures[address] = *picture;

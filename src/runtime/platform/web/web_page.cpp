@@ -10,6 +10,7 @@
 #include "runtime/text/typesetter.hpp"
 
 #include <cmath>
+#include <mutex>
 #include <variant>
 
 namespace rt {
@@ -182,8 +183,11 @@ private:
   int _objects = 0;
 };
 
-/// Lays the source out as the loop will show it. Throws for a page that may not be shown.
+/// Lays the source out as the loop will show it, on any thread. Throws for a page that may not be shown.
 PagePlan planOf(const WebSource& source, Size viewport, Typesetter& typesetter) {
+  // Pages share the Pango context of their typesetters, which only one thread may use at a time.
+  static std::mutex laying;
+  const std::lock_guard lock(laying);
   PagePlan plan;
   WebPage page;
   PagePlanner(source, viewport, page, plan, typesetter).run();
@@ -246,15 +250,8 @@ Task WebPage::layOut(Object& owner, const WebSource& source, Size viewport, Comp
     if (!survived)
       return done(Error("The page cannot be laid out.", WebView::REFUSED));
     const auto typesetter = std::make_shared<DetachedTypesetter>(LayoutContainer::FACES);
-    offLoop<Result<PagePlan>>(
-        owner,
-        [source, viewport, typesetter]() -> Result<PagePlan> {
-          try {
-            return planOf(source, viewport, *typesetter);
-          } catch (const Error& error) {
-            return error;
-          }
-        },
+    offLoop<PagePlan>(
+        owner, [source, viewport, typesetter] { return planOf(source, viewport, *typesetter); },
         [done](const Result<PagePlan>& plan) {
           if (!plan)
             return done(Error(plan.error(), plan.errorId()));
