@@ -139,6 +139,21 @@ TEST(AssetPackage, KeepsItsOrderAndRefusesDamageAndBombs) {
   archive[archive.find("z.xml") + 8] ^= 1;
   EXPECT_THROW(rt::AssetPackage::parse(archive), rt::Error);
   EXPECT_THROW(rt::AssetPackage::parse(test::zipOf({{"bomb", std::string(129 << 20, '\0')}})), rt::Error);
+
+  // At the bounds, ten thousand parts and 128 MB unpacked, and one past each.
+  const auto parts = [](int count) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int file = 0; file < count; ++file)
+      files.emplace_back(std::to_string(file), "");
+    return test::zipOf(files);
+  };
+  const auto unpacked = [](std::size_t size) {
+    return test::zipOf({{"a", std::string(size - 1, '\0')}, {"b", "b"}});
+  };
+  EXPECT_EQ(rt::AssetPackage::parse(parts(10'000)).parts().size(), 10'000U);
+  EXPECT_EQ(rt::AssetPackage::parse(unpacked(128 << 20)).parts().size(), 2U);
+  EXPECT_THROW(rt::AssetPackage::parse(parts(10'001)), rt::Error);
+  EXPECT_THROW(rt::AssetPackage::parse(unpacked((128 << 20) + 1)), rt::Error);
 }
 
 } // namespace
