@@ -67,16 +67,22 @@ TEST_F(MovieTest, APictureLoadsTooAndWhatIsNeitherGivesTheErrorEvent) {
   const auto text = [](std::size_t size) {
     return movie("<movie><text text='" + std::string(size, 'a') + "'/></movie>");
   };
+  const auto frames = [](int count) {
+    const std::string files = rt::join(std::vector<std::string>(count, R"("d.png")"), ",");
+    return test::zipOf({{"movie.xml", R"(<movie><art source="c"/></movie>)"},
+                        {"library/index.json", R"({"c": {"box": [0, 0, 1, 1], "files": [)" + files + "]}}"},
+                        {"library/d.png", rt::Picture::compose({1, 1})->encodePng()}});
+  };
   const auto definition = [](std::size_t size) {
     return movie("<movie><!--" + std::string(size - 22, 'x') + "--></movie>");
   };
   // Each bound itself.
-  for (const std::string& within : {rects(300), text(4000), definition(256 << 10)})
+  for (const std::string& within : {rects(300), text(4000), definition(256 << 10), frames(2000)})
     EXPECT_EQ(load(within), "complete");
   for (const std::string& bad :
        {std::string(), good.substr(0, good.size() / 2), test::zipOf({{"a", "b"}}), movie("<movie>"),
         movie("<movie><script/></movie>"), movie(R"(<movie><art source="none"/></movie>)"), rects(5000),
-        text(5000), rects(301), text(4001), definition(256 << 10 | 1)}) {
+        text(5000), rects(301), text(4001), definition(256 << 10 | 1), frames(2001)}) {
     EXPECT_EQ(load(bad), "ioError");
     EXPECT_THAT(loader->children(), testing::IsEmpty());
   }
