@@ -22,6 +22,8 @@ public:
   std::string address() const;
   const std::string& name() const { return _name; }
   std::filesystem::path nativePath() const;
+  /// Where the folder lies.
+  static std::filesystem::path nativePathOf(Folder folder);
 
   bool exists() const;
   /// These throw. A write replaces the file in one step; the package cannot be written.
