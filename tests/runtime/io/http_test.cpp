@@ -8,6 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 using rt::HttpRequest;
@@ -199,6 +203,26 @@ TEST_F(Download, TheBodyGoesToDiskAsItArrivesAndIntoPlaceOnlyWhenKept) {
   EXPECT_TRUE(target.read() == body);
   EXPECT_EQ(sidecar.read(), "v2");
   EXPECT_THAT(folder(), ElementsAre("file", "file.md5"));
+}
+
+TEST_F(Download, TheLoopGoesOnWhileTheDiskIsHeldUp) {
+  server.answer("/file", {"new"});
+  auto file = download("/file");
+  ASSERT_TRUE(file);
+  // Every whole write takes its folder's lock first, and so waits while it is held.
+  const int folder = open(target.nativePath().parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(folder, LOCK_EX), 0);
+  bool kept = false;
+  file->keep(*owner, {{sidecar, "v2"}}, [&](const rt::Result<rt::File>& result) { kept = bool(result); });
+  app.allowRequests(0);
+  app.wait(1);
+  EXPECT_FALSE(kept);
+  EXPECT_FALSE(sidecar.exists());
+  close(folder);
+  app.allowRequests(2);
+  app.step();
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(sidecar.read(), "v2");
 }
 
 TEST_F(Download, NothingIsLeftOfAReplyThatFailsOrIsNotKept) {
