@@ -79,4 +79,14 @@ void File::remove() const {
     throw Error(fmt::format("Cannot delete {}.", address()));
 }
 
+void File::moveTo(const File& other) const {
+  std::error_code error;
+  if (_folder == Folder::Package || other._folder == Folder::Package)
+    throw Error("The package cannot be written.");
+  std::filesystem::rename(nativePath(), other.nativePath(), error);
+  if (error)
+    throw Error(fmt::format("Cannot move {} to {}: {}.", address(), other.address(), error.message()),
+                error.value());
+}
+
 } // namespace rt

@@ -30,6 +30,8 @@ public:
   Bytes read() const;
   void write(std::string_view content) const;
   void remove() const;
+  /// Renames the file to the other, which it replaces.
+  void moveTo(const File& other) const;
 
 private:
   Folder _folder;
