@@ -20,6 +20,7 @@ public:
 
   /// "app:/name", "app-storage:/name" or "app-documents:/name", which every loader takes.
   std::string address() const;
+  Folder folder() const { return _folder; }
   const std::string& name() const { return _name; }
   std::filesystem::path nativePath() const;
   /// Where the folder lies.

@@ -1,8 +1,10 @@
 #include "runtime/display/picture.hpp"
 #include "runtime/io/file.hpp"
+#include "runtime/io/load.hpp"
 #include "runtime/loading/asset_package.hpp"
 #include "runtime/loading/loader.hpp"
 #include "runtime/loading/movie.hpp"
+#include "runtime/loading/picture_budget.hpp"
 #include "support/archive.hpp"
 #include "support/large_pictures.hpp"
 #include "support/test_app.hpp"
@@ -29,8 +31,8 @@ protected:
   std::string load(const std::string& bytes) {
     const rt::File file(rt::Folder::Storage, "file");
     file.write(bytes);
-    loader->load(file.address());
-    app.step();
+    app.run([&] { loader->load(file.address()); });
+    app.waitUntil([this] { return !outcome.empty(); }, 1);
     return std::exchange(outcome, "");
   }
 
@@ -85,9 +87,36 @@ TEST_F(MovieTest, PicturesThatTogetherPassTheirBudgetAreTheLoadsError) {
                                  rt::Picture::compose({317, 316})->encodeJpeg(80),
                                  rt::File(rt::Folder::Package, "library/bg_1_1.webp").read()}) {
     EXPECT_EQ(load(bad), "ioError");
-    EXPECT_THAT(error, testing::HasSubstr("are too large to show")) << error;
+    EXPECT_THAT(error, testing::HasSubstr("is too large to show")) << error;
     EXPECT_THAT(loader->children(), testing::IsEmpty());
   }
+}
+
+TEST_F(MovieTest, PicturesFromOutsideShareOneBudgetAcrossLoadsUntilTheyGo) {
+  const test::SmallPictureBudget budget(100'000);
+  const auto owner = app.stage().add<rt::Sprite>();
+  const auto pictureAt = [&](const std::string& address) {
+    std::optional<rt::Result<rt::Ref<rt::Picture>>> picture;
+    app.run([&] { rt::loadPicture(owner, address, [&](const auto& loaded) { picture = loaded; }); });
+    app.waitUntil([&] { return picture.has_value(); }, 1);
+    return picture.value_or(rt::Error("Nothing came"));
+  };
+  const rt::File other(rt::Folder::Storage, "other");
+  other.write(test::largePicture(200));
+
+  ASSERT_EQ(load(test::movieOfLargePictures(1, 250)), "complete");
+  const auto refused = pictureAt(other.address());
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.errorId(), rt::PictureBudget::REFUSED);
+  // Packaged pictures were made to fit, and are not charged.
+  EXPECT_TRUE(pictureAt("ads/saltwind_voyage.jpg"));
+
+  app.run([&] { loader->unload(); });
+  app.wait(0.1);
+  EXPECT_EQ(rt::PictureBudget::program().used(), 0);
+  const auto taken = pictureAt(other.address());
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(rt::PictureBudget::program().used(), 40'000);
 }
 
 TEST(AssetPackage, KeepsItsOrderAndRefusesDamageAndBombs) {

@@ -211,7 +211,7 @@ TEST(DailyPicker, TheDownloadedPickerIsTheOneThatIsLoaded) {
 
 TEST(DailyPicker, ADownloadedPickerPastItsBudgetGivesWayToThePackagedOneAtEveryStart) {
   // Refused from the headers, so these pictures are never decoded.
-  const std::string hostile = test::movieOfLargePictures(250, 300);
+  const std::string hostile = test::movieOfLargePictures(250, 450);
   test::LoopbackServer server;
   server.answer(FOLDER, {"<list><file name='combopicker.movie' md5='tuesday'/></list>"});
   server.answer(FOLDER + "combopicker.movie", {hostile});
@@ -223,7 +223,8 @@ TEST(DailyPicker, ADownloadedPickerPastItsBudgetGivesWayToThePackagedOneAtEveryS
     app.start();
     EXPECT_TRUE(app.waitFor({.name = "btn_loadgame_game"})) << update;
     EXPECT_FALSE(app.shows({.name = "art_0"}));
-    EXPECT_TRUE(app.logged("The pictures of the movie are too large to show"));
+    EXPECT_TRUE(app.logged(
+        "is too large to show: with it the pictures from outside would take more than 48 megapixels"));
     EXPECT_EQ(stored("combopicker.movie").read(), hostile);
   }
 }
