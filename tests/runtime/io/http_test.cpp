@@ -71,9 +71,22 @@ TEST_F(HttpTest, EveryKindOfTroubleIsAFailureOnALaterFrame) {
   server.answer("/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
   server.answer("/file", {.status = 302, .headers = {{"Location", "file:///etc/hostname"}}});
   server.answer("/huge", {.body = std::string((64 << 20) + 1, 'x')});
-  for (const std::string& url :
-       {server.url("/missing"), server.url("/loop"), server.url("/file"), server.url("/huge"),
-        std::string("http://127.0.0.1:1/"), std::string("file:///etc/hostname"), std::string()}) {
+  // At the bounds: eight redirects from the first hop, and a reply of 64 MB.
+  for (int hop = 0; hop < 9; ++hop)
+    server.answer("/hop" + std::to_string(hop),
+                  {.status = 302, .headers = {{"Location", "/hop" + std::to_string(hop + 1)}}});
+  server.answer("/hop9", {.body = "there"});
+  server.answer("/large", {.body = std::string(64 << 20, 'x')});
+  for (const std::string& url : {server.url("/hop1"), server.url("/large")}) {
+    send(HttpRequest::get(url));
+    rt::awaitRequests(60);
+    app.step();
+    EXPECT_THAT(std::exchange(outcomes, {}), testing::ElementsAre(testing::Ne("failed"))) << url;
+  }
+
+  for (const std::string& url : {server.url("/missing"), server.url("/loop"), server.url("/file"),
+                                 server.url("/huge"), server.url("/hop0"), std::string("http://127.0.0.1:1/"),
+                                 std::string("file:///etc/hostname"), std::string()}) {
     send(HttpRequest::get(url));
     EXPECT_THAT(outcomes, testing::IsEmpty());
     // The harness's own patience is too short for the huge reply on a busy machine.
