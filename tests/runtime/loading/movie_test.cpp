@@ -61,11 +61,22 @@ TEST_F(MovieTest, ButtonsMoveTheTimelineWhoseFramesShowAndHide) {
 TEST_F(MovieTest, APictureLoadsTooAndWhatIsNeitherGivesTheErrorEvent) {
   EXPECT_EQ(load(rt::Picture::compose({8, 4})->encodePng()), "complete");
   const std::string good = movie("<movie/>");
+  const auto rects = [](int count) {
+    return movie("<movie>" + rt::join(std::vector<std::string>(count, "<rect/>"), "") + "</movie>");
+  };
+  const auto text = [](std::size_t size) {
+    return movie("<movie><text text='" + std::string(size, 'a') + "'/></movie>");
+  };
+  const auto definition = [](std::size_t size) {
+    return movie("<movie><!--" + std::string(size - 22, 'x') + "--></movie>");
+  };
+  // Each bound itself.
+  for (const std::string& within : {rects(300), text(4000), definition(256 << 10)})
+    EXPECT_EQ(load(within), "complete");
   for (const std::string& bad :
        {std::string(), good.substr(0, good.size() / 2), test::zipOf({{"a", "b"}}), movie("<movie>"),
-        movie("<movie><script/></movie>"), movie(R"(<movie><art source="none"/></movie>)"),
-        movie("<movie>" + rt::join(std::vector<std::string>(5000, "<rect/>"), "") + "</movie>"),
-        movie("<movie><text text='" + std::string(5000, 'a') + "'/></movie>")}) {
+        movie("<movie><script/></movie>"), movie(R"(<movie><art source="none"/></movie>)"), rects(5000),
+        text(5000), rects(301), text(4001), definition(256 << 10 | 1)}) {
     EXPECT_EQ(load(bad), "ioError");
     EXPECT_THAT(loader->children(), testing::IsEmpty());
   }

@@ -122,6 +122,14 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
   server.answer("/big", {.body = std::string(20 << 20, 'x')});
   server.answer("/look.css", {.body = "/*" + std::string(40'000, 'x') + "*/"});
   const auto rules = [](int count) { return "<style>" + repeated(".c { color: red }", count) + "</style>"; };
+  // Every word on a line of its own, so that no blank between them is drawn: 64 KB of text, and more.
+  const auto text = [](int extra) {
+    const std::string word(32, 'w');
+    return repeated((word + " ").c_str(), 2047) + word + std::string(extra, 'w');
+  };
+  const auto comment = [](std::size_t size) { return "<!--" + std::string(size - 8, 'x') + "-->a"; };
+  server.answer("/at.css", {.body = "/*" + std::string((32 << 10) - 4, 'x') + "*/"});
+  server.answer("/past.css", {.body = "/*" + std::string((32 << 10) - 3, 'x') + "*/"});
   int refused = 0;
   view->listen(view, rt::ErrorEvent::IO_ERROR,
                [&](const rt::ErrorEvent& event) { refused += event.id == rt::WebView::REFUSED; });
@@ -134,7 +142,12 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
         repeated(R"(<p style="color: red; margin: 1px 2px 3px 4px; padding: 1px 2px 3px 4px; border: 0">a)",
                  500),
         R"(<link rel="stylesheet" href="/look.css">)" + repeated("<p>a", 10),
-        "<!--" + std::string(300'000, 'x') + "-->a", rules(200) + repeated("<p>a", 800)}) {
+        "<!--" + std::string(300'000, 'x') + "-->a", rules(200) + repeated("<p>a", 800),
+        // One past each bound: the document, its elements (with the three that every page has), clips,
+        // objects, text, style and style rules times elements.
+        comment(256 << 10 | 1), repeated("<div></div>", 998),
+        repeated(R"(<div style="overflow: hidden">a)", 101), "<p>a" + repeated(" a", 3000), text(1),
+        std::string(R"(<link rel="stylesheet" href="/past.css"><p>a)"), rules(301) + repeated("<p>a", 496)}) {
     open(html);
     finish();
     EXPECT_THAT(std::exchange(events, {}), ElementsAre("ioError")) << html.substr(0, 20);
@@ -142,10 +155,14 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
   }
 
   for (const std::string& html :
-       {repeated("word ", 2'900), repeated("<div>a</div>", 900), rules(100) + repeated("<p>a", 800)}) {
+       {repeated("word ", 2'900), repeated("<div>a</div>", 900), rules(100) + repeated("<p>a", 800),
+        // Each bound itself.
+        comment(256 << 10), repeated("<div></div>", 997), repeated(R"(<div style="overflow: hidden">a)", 100),
+        "<p>a" + repeated(" a", 2999), text(0), std::string(R"(<link rel="stylesheet" href="/at.css"><p>a)"),
+        rules(300) + repeated("<p>a", 496)}) {
     open(html);
     finish();
-    EXPECT_THAT(std::exchange(events, {}), ElementsAre("complete")) << "a smaller page is laid out";
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("complete")) << "a page within the bounds is laid out";
   }
 
   view->loadUrl("http://127.0.0.1:1/nowhere");
