@@ -2,8 +2,10 @@
 #include "runtime/display/picture.hpp"
 #include "runtime/display/pointer.hpp"
 #include "runtime/io/http.hpp"
+#include "runtime/loading/picture_budget.hpp"
 #include "runtime/platform/web_view.hpp"
 #include "runtime/render/snapshot.hpp"
+#include "support/large_pictures.hpp"
 #include "support/loopback_server.hpp"
 #include "support/processes.hpp"
 #include "support/test_app.hpp"
@@ -71,6 +73,22 @@ TEST_F(WebViewTest, LaysOutAPageWithItsStyleSheetAndPicturesAboveTheStage) {
   const auto picture = rt::snapshot(app.stage());
   EXPECT_EQ(picture->pixelAt({495, 345}), 0xFF102030);
   EXPECT_EQ(picture->pixelAt({505, 345}), 0xFF000000);
+}
+
+TEST_F(WebViewTest, APagesPicturesTakeTheirShareOfTheBudgetForOutsidePicturesWhileItLasts) {
+  const test::SmallPictureBudget budget(2'000);
+  for (const char* name : {"/news/a.png", "/news/b.png"})
+    server.answer(name, {.body = rt::Picture::compose({40, 30})->encodePng()});
+  open(R"(<img src="a.png"><img src="b.png">)");
+  finish();
+  EXPECT_THAT(events, ElementsAre("complete"));
+  EXPECT_EQ(app.findAll({.className = "Bitmap"}).size(), 1U);
+  EXPECT_EQ(rt::PictureBudget::program().used(), 1'200);
+  server.answer("/news/calm", {.body = "<p>Calm seas</p>"});
+  view->loadUrl(server.url("/news/calm"));
+  finish();
+  EXPECT_THAT(events, ElementsAre("complete", "complete"));
+  EXPECT_EQ(rt::PictureBudget::program().used(), 0);
 }
 
 TEST_F(WebViewTest, ScrollsByDraggingAndReportsTappedLinks) {
