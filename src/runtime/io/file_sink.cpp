@@ -50,7 +50,8 @@ public:
 private:
   void work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
-    while (_posted.wait(lock, stop, [this] { return !_jobs.empty(); })) {
+    // What is left at the exit is dropped: a file that was not put in place is fetched again next time.
+    while (_posted.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
       auto job = std::move(_jobs.front());
       _jobs.pop_front();
       _working = true;
