@@ -48,10 +48,14 @@ std::string File::address() const {
 }
 
 std::filesystem::path File::nativePath() const {
+  return nativePathOf(_folder) / _name;
+}
+
+std::filesystem::path File::nativePathOf(Folder folder) {
   const Environment& environment = Runtime::current().environment();
-  if (_folder == Folder::Package)
-    return environment.packageDir / _name;
-  return environment.dataDir / (_folder == Folder::Storage ? "storage" : "documents") / _name;
+  if (folder == Folder::Package)
+    return environment.packageDir;
+  return environment.dataDir / (folder == Folder::Storage ? "storage" : "documents");
 }
 
 bool File::exists() const {

@@ -23,6 +23,8 @@ public:
   Folder folder() const { return _folder; }
   const std::string& name() const { return _name; }
   std::filesystem::path nativePath() const;
+  /// Where the folder lies.
+  static std::filesystem::path nativePathOf(Folder folder);
 
   bool exists() const;
   /// These throw. A write replaces the file in one step; the package cannot be written.

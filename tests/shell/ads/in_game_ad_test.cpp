@@ -2,6 +2,7 @@
 #include "runtime/loading/picture_budget.hpp"
 #include "shell/ads/ads_app.hpp"
 #include "support/archive.hpp"
+#include "support/descriptor_limit.hpp"
 #include "support/large_pictures.hpp"
 
 #include <fmt/core.h>
@@ -97,6 +98,41 @@ TEST(AdvertBox, StepsRoundTheSelectorsFeedAndFollowsATap) {
   EXPECT_THAT(app.findAll({.className = "Advert"}), SizeIs(1));
   app.command("qvRemoveAd");
   EXPECT_EQ(app.shown(), "");
+}
+
+/// Adverts whose pictures the server holds back.
+std::string feedOfStalledAdverts(const WithAdverts& app, int count) {
+  std::string feed;
+  for (int id = 0; id < count; ++id)
+    feed += fmt::format(R"(<advert id="{}" imageUrl="{}" link="https://shop.example/"/>)", id,
+                        app.url("/late.png"));
+  return "<adverts>" + feed + "</adverts>";
+}
+
+TEST(AdvertBox, AFeedLongerThanTheSelectorSendsIsRefusedForThePackagedOne) {
+  WithAdverts app;
+  app.stall("/late.png");
+  app.answer(SELECTOR, {feedOfStalledAdverts(app, 201)});
+  app.launch();
+  app.showBox();
+  EXPECT_EQ(app.shown(), "local.png");
+  EXPECT_THAT(app.requests("/late.png"), IsEmpty());
+  EXPECT_TRUE(app.logged("The advert feed has more adverts than it may."));
+}
+
+TEST(AdvertBox, PicturesThatNeverComeLeaveThePickerTheDescriptorsToStartItsGame) {
+  WithAdverts app(Settings{{"mod", "multi"}});
+  app.stall("/late.png");
+  app.answer(SELECTOR, {feedOfStalledAdverts(app, 200)});
+  app.replaceFile("combopicker.movie", test::zipOf({{"movie.xml", R"(<movie width="1024" height="600">
+    <group name="content_ad300x250_shelf" x="500" y="20" width="300" height="250"/>
+    <group name="btn_loadgame_game" y="400"><rect width="90" height="40"/></group></movie>)"}}));
+  const test::DescriptorLimit limit(48);
+  app.start();
+  ASSERT_TRUE(app.waitUntil([&app] { return !app.requests("/late.png").empty(); }));
+  app.tap({10, 410});
+  EXPECT_TRUE(app.waitForGame());
+  EXPECT_LE(app.requests("/late.png").size(), 6U);
 }
 
 TEST(AdvertBox, FallsBackOnThePackagedFeed) {

@@ -14,6 +14,9 @@ constexpr std::size_t STAGE_INDEX = 1;
 /// A larger picture is cut off there, or it would cover and take the taps of what lies around the box. The
 /// setting `ads` sizes the box as it sizes the pictures.
 constexpr rt::Size BOX{300, 250};
+/// Far more than the selector answers with. Each advert asks for its picture, so a longer feed is refused
+/// rather than left to hold up every other request for as long as its pictures take.
+constexpr std::size_t MOST_ADVERTS = 200;
 
 std::vector<rt::Xml> advertsOf(const std::string& feed) {
   try {
@@ -66,7 +69,9 @@ void InGameAd::requestPackagedFeed() {
 bool InGameAd::takeFeed(const std::string& text, bool fromSelector) {
   log("Ad Loaded successfully.");
   const auto adverts = advertsOf(text);
-  if (adverts.empty())
+  if (adverts.size() > MOST_ADVERTS)
+    log("[ERROR] The advert feed has more adverts than it may.");
+  if (adverts.empty() || adverts.size() > MOST_ADVERTS)
     return false;
   log("Creating ad rotator..");
   // Later, since the advert whose picture is refused is inside its own load's handler.
