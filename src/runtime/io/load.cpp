@@ -3,6 +3,7 @@
 #include "runtime/core/off_loop.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/scheduler.hpp"
+#include "runtime/io/disk.hpp"
 #include "runtime/io/file.hpp"
 #include "runtime/io/http.hpp"
 #include "runtime/loading/picture_budget.hpp"
@@ -90,10 +91,14 @@ Task loadBytes(Borrowed<Object> owner, const std::string& address, Completion<By
                    done(attempt<Bytes>([&] { return reply->body; }));
                  });
   }
-  const auto read = [address, done = std::move(done)] {
-    done(attempt<Bytes>([&] { return File::fromAddress(address).read(); }));
-  };
-  return Runtime::current().scheduler().addTimer(*owner, 0, false, read, Job::Kind::Request);
+  const auto path = attempt<std::filesystem::path>([&] { return File::fromAddress(address).nativePath(); });
+  if (!path) {
+    const auto refuse = [path, done = std::move(done)] { done(Error(path.error(), path.errorId())); };
+    return Runtime::current().scheduler().addTimer(*owner, 0, false, refuse, Job::Kind::Request);
+  }
+  // A large file would hold the frame while it is read.
+  return offLoop<Bytes>(
+      *owner, [path = *path] { return readFile(path); }, std::move(done));
 }
 
 Task loadText(Borrowed<Object> owner, const std::string& address, Completion<std::string> done) {

@@ -24,6 +24,8 @@ public:
   static AssetPackage parse(const Bytes& archive);
 
   const std::vector<Part>& parts() const { return _parts; }
+  /// Leaves the package empty, so that a large one is not copied.
+  std::vector<Part> takeParts() { return std::exchange(_parts, {}); }
   /// Null when there is none.
   const Part* find(std::string_view name) const;
 

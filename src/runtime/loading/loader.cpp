@@ -48,23 +48,31 @@ void Loader::unload() {
 }
 
 void Loader::show(const Bytes& file, const std::string& address, const std::string& fallback) {
-  const auto completed = [this, address, fallback](const Result<Ref<DisplayObject>>& content) {
-    if (!content)
-      return fail(Error(content.error(), content.errorId()), address, fallback);
-    _content = *content;
-    addChild(_content);
-    dispatch(Event::COMPLETE);
-  };
   if (!file.starts_with(ZIP_SIGNATURE)) {
-    _pending = decodePicture(this, file, address, [this, completed](const Result<Ref<Picture>>& picture) {
-      if (!picture)
-        return completed(Error(picture.error(), picture.errorId()));
-      _contentSize = (*picture)->box().size();
-      completed(Ref<DisplayObject>(make<Bitmap>(*picture)));
-    });
+    _pending =
+        decodePicture(this, file, address, [this, address, fallback](const Result<Ref<Picture>>& picture) {
+          if (!picture)
+            return complete(Error(picture.error(), picture.errorId()), address, fallback);
+          _contentSize = (*picture)->box().size();
+          complete(Ref<DisplayObject>(make<Bitmap>(*picture)), address, fallback);
+        });
     return;
   }
+  // Unpacking a large archive and reading its definition would hold the frame; the tree is built here.
+  _pending = offLoop<Ref<const Movie::Source>>(
+      *this, [archive = std::make_shared<const Bytes>(file)] { return Movie::read(*archive); },
+      [this, address, fallback](const Result<Ref<const Movie::Source>>& source) {
+        if (!source)
+          return fail(Error(source.error(), source.errorId()), address, fallback);
+        try {
+          build(**source, address, fallback);
+        } catch (const Error& error) {
+          fail(error, address, fallback);
+        }
+      });
+}
 
+void Loader::build(const Movie::Source& source, const std::string& address, const std::string& fallback) {
   PictureBudget::Charger charge;
   // With a fallback to take its place, every picture of a movie from outside is decoded once, since one
   // that is damaged would show as nothing where the original would show.
@@ -77,10 +85,10 @@ void Loader::show(const Bytes& file, const std::string& address, const std::stri
         toCheck->emplace_back(picture, name);
       return share;
     };
-  const Ref<DisplayObject> movie = Movie::parse(file, charge);
+  const Ref<DisplayObject> movie = Movie::build(source, charge);
   _contentSize = std::static_pointer_cast<Movie>(movie)->nominalSize();
   if (toCheck->empty())
-    return completed(movie);
+    return complete(movie, address, fallback);
   // The movie stays on the loop: a display object must not be freed elsewhere.
   _pending = offLoop<bool>(
       *this,
@@ -88,11 +96,20 @@ void Loader::show(const Bytes& file, const std::string& address, const std::stri
         decodeEach(*toCheck);
         return true;
       },
-      [completed, movie](const Result<bool>& checked) {
+      [this, movie, address, fallback](const Result<bool>& checked) {
         if (checked)
-          return completed(movie);
-        completed(Error(checked.error(), checked.errorId()));
+          return complete(movie, address, fallback);
+        complete(Error(checked.error(), checked.errorId()), address, fallback);
       });
+}
+
+void Loader::complete(const Result<Ref<DisplayObject>>& content, const std::string& address,
+                      const std::string& fallback) {
+  if (!content)
+    return fail(Error(content.error(), content.errorId()), address, fallback);
+  _content = *content;
+  addChild(_content);
+  dispatch(Event::COMPLETE);
 }
 
 void Loader::fail(const Error& error, const std::string& address, const std::string& fallback) {

@@ -2,6 +2,7 @@
 
 #include "runtime/core/strings.hpp"
 #include "runtime/display/sprite.hpp"
+#include "runtime/loading/movie.hpp"
 
 namespace rt {
 
@@ -23,6 +24,10 @@ public:
 
 private:
   void show(const Bytes& file, const std::string& address, const std::string& fallback);
+  /// Makes the tree of a movie that has been read, on the loop.
+  void build(const Movie::Source& source, const std::string& address, const std::string& fallback);
+  void complete(const Result<Ref<DisplayObject>>& content, const std::string& address,
+                const std::string& fallback);
   void fail(const Error& error, const std::string& address, const std::string& fallback);
 
   Task _pending;

@@ -72,36 +72,49 @@ void place(DisplayObject& child, const Xml& element) {
   child.setVisible(flag(element, "visible", true));
 }
 
+const Bytes& part(const AssetPackage& archive, const std::string& name) {
+  const auto* found = archive.find(name);
+  return found ? found->bytes : throw Error(fmt::format("The movie has no file {}.", name));
+}
+
+Xml readDefinition(const AssetPackage& archive) {
+  const Bytes& definition = part(archive, "movie.xml");
+  if (definition.size() > LONGEST_DEFINITION)
+    throw Error("The movie's definition is too long.");
+  Xml root = Xml::parse(definition);
+  if (root.name() != "movie")
+    throw Error("A movie's root element must be <movie>.");
+  return root;
+}
+
 } // namespace
+
+struct Movie::Source {
+  Ref<const AssetPackage> archive;
+  Xml definition;
+  /// What is wrong with the definition; the art library is checked first, so its faults are told first.
+  std::optional<Error> fault;
+};
 
 /// Builds a movie's tree from its definition and the archive's art.
 class MovieReader {
 public:
-  MovieReader(const Bytes& archive, const PictureBudget::Charger& charge)
-      : _archive(std::make_shared<AssetPackage>(AssetPackage::parse(archive))) {
-    if (_archive->find("library/index.json"))
-      _art.emplace([files = _archive](const std::string& name) { return part(*files, "library/" + name); },
-                   charge);
+  MovieReader(const Movie::Source& source, const PictureBudget::Charger& charge) : _source(source) {
+    if (source.archive->find("library/index.json"))
+      _art.emplace(
+          [files = source.archive](const std::string& name) { return part(*files, "library/" + name); },
+          charge);
   }
 
   Ref<Movie> read() {
-    const Bytes& definition = part(*_archive, "movie.xml");
-    if (definition.size() > LONGEST_DEFINITION)
-      throw Error("The movie's definition is too long.");
-    const Xml root = Xml::parse(definition);
-    if (root.name() != "movie")
-      throw Error("A movie's root element must be <movie>.");
-    auto movie = readGroup(root);
+    if (_source.fault)
+      throw *_source.fault;
+    auto movie = readGroup(_source.definition);
     movie->_size = std::exchange(movie->_area, {}).size();
     return movie;
   }
 
 private:
-  static const Bytes& part(const AssetPackage& archive, const std::string& name) {
-    const auto* found = archive.find(name);
-    return found ? found->bytes : throw Error(fmt::format("The movie has no file {}.", name));
-  }
-
   Ref<Movie> readGroup(const Xml& element) {
     auto group = make<Movie>();
     group->_area = area(element);
@@ -151,14 +164,29 @@ private:
     return sprite;
   }
 
-  Ref<const AssetPackage> _archive;
+  const Movie::Source& _source;
   std::optional<ArtLibrary> _art;
   int _children = 0;
   std::size_t _text = 0;
 };
 
 Ref<Movie> Movie::parse(const Bytes& archive, const PictureBudget::Charger& charge) {
-  return MovieReader(archive, charge).read();
+  return build(*read(archive), charge);
+}
+
+Ref<const Movie::Source> Movie::read(const Bytes& archive) {
+  auto source = std::make_shared<Source>();
+  source->archive = std::make_shared<AssetPackage>(AssetPackage::parse(archive));
+  try {
+    source->definition = readDefinition(*source->archive);
+  } catch (const Error& error) {
+    source->fault = error;
+  }
+  return source;
+}
+
+Ref<Movie> Movie::build(const Source& source, const PictureBudget::Charger& charge) {
+  return MovieReader(source, charge).read();
 }
 
 int Movie::totalFrames() const {

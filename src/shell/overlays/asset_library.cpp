@@ -55,7 +55,19 @@ void AssetLibrary::startNext() {
 }
 
 void AssetLibrary::finish(const rt::Result<rt::Bytes>& file) {
-  auto package = file ? readPackage(*file) : std::nullopt;
+  if (!file)
+    return conclude(false);
+  // Unpacking a large package would hold the frame.
+  _working = rt::offLoop<rt::Ref<rt::AssetPackage>>(
+      *this,
+      [bytes = std::make_shared<const rt::Bytes>(*file)] {
+        return std::make_shared<rt::AssetPackage>(rt::AssetPackage::parse(*bytes));
+      },
+      [this](const rt::Result<rt::Ref<rt::AssetPackage>>& unpacked) { check(unpacked); });
+}
+
+void AssetLibrary::check(const rt::Result<rt::Ref<rt::AssetPackage>>& unpacked) {
+  auto package = readPackage(unpacked);
   if (!package)
     return conclude(false);
   if (std::ranges::none_of(package->shares, [](const auto& share) { return static_cast<bool>(share); })) {
@@ -65,7 +77,7 @@ void AssetLibrary::finish(const rt::Result<rt::Bytes>& file) {
   // A picture from outside may take long to decode. Each is decoded once here, so that one that is damaged
   // is known, and again when it is drawn, without holding the frame.
   const auto parts = std::make_shared<Package>(*std::move(package));
-  _decoding = rt::offLoop<std::vector<rt::Ref<rt::Picture>>>(
+  _working = rt::offLoop<std::vector<rt::Ref<rt::Picture>>>(
       *this,
       [parts] {
         std::vector<rt::Ref<rt::Picture>> pictures;
@@ -99,15 +111,14 @@ void AssetLibrary::conclude(bool loaded) {
     startNext();
 }
 
-std::optional<AssetLibrary::Package> AssetLibrary::readPackage(const rt::Bytes& file) const {
+std::optional<AssetLibrary::Package>
+AssetLibrary::readPackage(const rt::Result<rt::Ref<rt::AssetPackage>>& unpacked) const {
   const AssetQue& request = _remoteAssetQue.front();
-  Package read;
-  try {
-    read.package = rt::AssetPackage::parse(file);
-  } catch (const rt::Error& error) {
-    rt::trace(fmt::format("{} is not a valid asset package: {}", request.filePath, error.what()));
+  if (!unpacked) {
+    rt::trace(fmt::format("{} is not a valid asset package: {}", request.filePath, unpacked.error()));
     return std::nullopt;
   }
+  Package read{.package = std::move(**unpacked)};
   const bool fromOutside = !request.packagedOnly || rt::comesFromOutside(request.filePath);
   try {
     for (const auto& part : read.package.parts())
@@ -120,17 +131,20 @@ std::optional<AssetLibrary::Package> AssetLibrary::readPackage(const rt::Bytes& 
   return read;
 }
 
-void AssetLibrary::registerParts(const Package& read, const std::vector<rt::Ref<rt::Picture>>& pictures) {
-  const auto& parts = read.package.parts();
+void AssetLibrary::registerParts(Package& read, const std::vector<rt::Ref<rt::Picture>>& pictures) {
+  std::vector<std::string> markers;
+  auto parts = read.package.takeParts();
   for (std::size_t index = 0; index < parts.size(); ++index) {
-    rt::trace("Registering " + parts[index].name);
-    _assetNames.push_back(parts[index].name);
-    _assets[parts[index].name] = {parts[index], pictures.empty() ? nullptr : pictures[index],
-                                  !pictures.empty()};
+    std::string name = parts[index].name;
+    rt::trace("Registering " + name);
+    _assetNames.push_back(name);
+    if (name.ends_with(FONT_MARKER))
+      markers.push_back(name);
+    _assets[name] = {std::move(parts[index]), pictures.empty() ? nullptr : pictures[index],
+                     !pictures.empty()};
   }
-  for (const auto& part : parts)
-    if (part.name.ends_with(FONT_MARKER))
-      registerFont(part.name);
+  for (const auto& marker : markers)
+    registerFont(marker);
 }
 
 void AssetLibrary::registerFont(std::string_view marker) const {

@@ -59,19 +59,22 @@ private:
 
   void startNext();
   void finish(const rt::Result<rt::Bytes>& file);
+  /// Charges and checks the pictures of a package that has been unpacked.
+  void check(const rt::Result<rt::Ref<rt::AssetPackage>>& unpacked);
   /// Tries the packaged file after a stored one that failed, or calls back and starts the next request.
   void conclude(bool loaded);
   /// Nothing for a file that is no package, or whose pictures do not fit.
-  std::optional<Package> readPackage(const rt::Bytes& file) const;
-  /// `pictures`, when there are any, are those of the parts.
-  void registerParts(const Package& read, const std::vector<rt::Ref<rt::Picture>>& pictures);
+  std::optional<Package> readPackage(const rt::Result<rt::Ref<rt::AssetPackage>>& unpacked) const;
+  /// `pictures`, when there are any, are those of the parts, which are taken from the package.
+  void registerParts(Package& read, const std::vector<rt::Ref<rt::Picture>>& pictures);
   void registerFont(std::string_view marker) const;
 
   /// The first request is the one being loaded.
   std::deque<AssetQue> _remoteAssetQue;
   std::map<std::string, Asset, std::less<>> _assets;
   std::vector<std::string> _assetNames;
-  rt::Task _decoding;
+  /// The package's unpacking, then the decoding of its pictures.
+  rt::Task _working;
 };
 
 } // namespace shell

@@ -1,3 +1,4 @@
+#include "runtime/core/off_loop.hpp"
 #include "runtime/display/picture.hpp"
 #include "runtime/display/text_field.hpp"
 #include "runtime/io/file.hpp"
@@ -7,6 +8,7 @@
 #include "support/loopback_server.hpp"
 #include "support/test_app.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace shell {
@@ -66,6 +68,35 @@ TEST(AssetLibrary, AStoredCopyWinsAndItsPartsReplaceEarlierOnes) {
   EXPECT_FALSE(library.getInstance("broken.png"));
   EXPECT_TRUE(app.logged("The font lost.pak is missing"));
   EXPECT_TRUE(app.logged("The font bad.pak cannot be used"));
+}
+
+TEST(AssetLibrary, FramesGoOnWhileAStoredCopyIsUnpackedAndTheOriginalStandsInForADamagedOne) {
+  test::TestApp app;
+  auto& library = AssetLibrary::instance();
+  int loaded = 0;
+  const rt::Function count(app.stage(), [&loaded] { ++loaded; });
+  std::vector<std::pair<std::string, std::string>> files{{"stored.txt", "words"}};
+  for (int index = 0; index < 2000; ++index)
+    files.emplace_back(fmt::format("padding/{}.txt", index), std::string(2000, 'a' + index % 26));
+  store("quickLaunch.pak", test::zipOf(files));
+  library.loadAssetPackage("quickLaunch.pak", count);
+  rt::awaitOffLoop(60);
+  app.step();
+  EXPECT_FALSE(library.getText("stored.txt")) << "the frame that receives the file does not unpack it";
+  EXPECT_EQ(loaded, 0);
+  rt::awaitOffLoop(60);
+  app.step();
+  EXPECT_EQ(library.getText("stored.txt"), "words");
+  EXPECT_EQ(loaded, 1);
+
+  const std::string packaged = rt::File(rt::Folder::Package, "notifyDynamic.pak").read();
+  store("notifyDynamic.pak", packaged.substr(0, packaged.size() / 2));
+  library.loadAssetPackage("notifyDynamic.pak", count);
+  app.wait(1);
+  EXPECT_EQ(loaded, 2);
+  EXPECT_TRUE(library.getText("notifyDynamic.xml"));
+  EXPECT_TRUE(app.logged("notifyDynamic.pak is not a valid asset package: The file is not an archive."));
+  EXPECT_TRUE(app.logged("Loading the packaged notifyDynamic.pak instead"));
 }
 
 TEST(AssetLibrary, AMarkedFontServesTextsByItsName) {

@@ -1,3 +1,4 @@
+#include "runtime/core/off_loop.hpp"
 #include "runtime/core/rehearsal.hpp"
 #include "runtime/display/text_field.hpp"
 #include "runtime/io/disk.hpp"
@@ -221,6 +222,32 @@ TEST_F(Picker, RemembersThePlayersName) {
   EXPECT_FALSE(later.shows(deviceId));
   later.tap({5, 5});
   EXPECT_TRUE(later.shows({.text = "Welcome Player"}));
+}
+
+TEST(PickerStored, FramesGoOnWhileAStoredCopyIsUnpackedAndTheOriginalStandsInForADamagedOne) {
+  std::vector<std::pair<std::string, std::string>> files{
+      {"movie.xml", R"(<movie width="1024" height="600">)" + button("btn_stored", 0) + "</movie>"}};
+  for (int index = 0; index < 2000; ++index)
+    files.emplace_back(fmt::format("padding/{}.txt", index), std::string(2000, 'a' + index % 26));
+  const std::string stored = test::zipOf(files);
+  const auto frameAfterWork = [](test::HostedGame& app) {
+    rt::awaitOffLoop(60);
+    app.step();
+  };
+  for (const bool damaged : {false, true}) {
+    test::HostedGame app({.settings = {{"mod", "multi"}}});
+    FileStorage::storeFile("combopicker.movie", damaged ? stored.substr(0, stored.size() / 2) : stored);
+    app.start();
+    ASSERT_TRUE(app.waitUntil([&] { return !app.findAll({.className = "Loader"}).empty(); }, 2));
+    frameAfterWork(app);
+    EXPECT_FALSE(app.shows({.className = "Movie"})) << "the frame that receives the file does not unpack it";
+    frameAfterWork(app);
+    EXPECT_EQ(app.shows({.name = "btn_stored"}), !damaged);
+    if (damaged) {
+      EXPECT_TRUE(app.waitFor(PLAY, 2));
+      EXPECT_TRUE(app.logged("The file is not an archive."));
+    }
+  }
 }
 
 TEST(PickerOnline, TheNewsFollowsItsPageAndMakesWayForMoreGames) {
