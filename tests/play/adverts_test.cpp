@@ -121,6 +121,9 @@ TEST_P(RewardedVideo, GivesALostSceneSixtyMoreSeconds) {
   player.watch(RESCUE);
   player.wait(1.5);
   EXPECT_TRUE(player.shows({.text = "01:00"}));
+  // The lost time's popup took its hold before the clock stopped, and a pause since ends as any other.
+  player.tapButton("onPause");
+  player.tapButton("windowOnResume");
   player.wait(60);
   EXPECT_FALSE(player.shows({.className = "TimeUpScreen"}));
   EXPECT_TRUE(player.waitFor({.className = "TimeUpScreen"}, 2));

@@ -53,6 +53,8 @@ public:
   void dismissTutorials();
   /// All of the above, from the start or from the menu, until the map stands still.
   void reachMap(Mode mode);
+  /// Waits until the map shows and stands still.
+  void awaitMap();
 
   /// The numbers, from 1, of the points that the map shows.
   std::vector<int> mapPoints() const;
@@ -73,9 +75,6 @@ public:
   rt::Ref<rt::DisplayObject> await(const Query& query, double seconds = 30);
   /// Waits for the button of that name and taps it.
   void tapButton(const std::string& name);
-
-private:
-  void awaitMap();
 };
 
 } // namespace test

@@ -22,6 +22,14 @@ std::filesystem::path program() {
   return std::filesystem::read_symlink("/proc/self/exe").replace_filename("brinmoor");
 }
 
+/// The lines of a program's output besides the shell's log of its start-up.
+std::vector<std::string> saidBesidesStartUp(const std::filesystem::path& output) {
+  std::vector<std::string> said = rt::split(rt::readFile(output), "\n");
+  std::erase_if(said,
+                [](const std::string& line) { return line.empty() || line.starts_with("QVGameWrapper: "); });
+  return said;
+}
+
 TEST(CommandLine, BadInputGetsOneLineAndAFailingStatus) {
   const test::TempDir folder;
   rt::writeFileAtomically(folder.path() / "broken.xml", "<application>");
@@ -214,6 +222,26 @@ TEST(CommandLine, ShortOfMemoryAtTheStartItSaysSoInOneLine) {
   EXPECT_EQ(rt::readFile(folder.path() / "said"), "brinmoor: out of memory\n");
 }
 
+TEST(CommandLine, ShortOfMemoryInAHandlerItEndsSayingSo) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves.";
+#endif
+  const test::TempDir folder;
+  // Saved games that the game reads once the host is ready, which a process of that size cannot hold.
+  create_directory(folder.path() / "stores");
+  for (const char* store : {"Brinmoor0.json", "Brinmoor1.json"}) {
+    rt::writeFileAtomically(folder.path() / "stores" / store, "");
+    std::filesystem::resize_file(folder.path() / "stores" / store, 250 << 20);
+  }
+  const test::VirtualScreen screen{1024, 600};
+  // A game that plays on is stopped, since it would never end.
+  test::Process run(screen.here({"timeout", "30", "prlimit", "--as=" + std::to_string(400 << 20), program(),
+                                 "--data-dir", folder.path()}),
+                    folder.path() / "said");
+  EXPECT_EQ(run.wait(), EXIT_FAILURE);
+  EXPECT_THAT(saidBesidesStartUp(folder.path() / "said"), testing::ElementsAre("brinmoor: out of memory"));
+}
+
 TEST(CommandLine, APackageWithoutItsFacesEndsTheGameNamingTheFile) {
   const test::TempDir folder;
   const auto stray = folder.path() / "bin" / "brinmoor";
@@ -228,23 +256,38 @@ TEST(CommandLine, APackageWithoutItsFacesEndsTheGameNamingTheFile) {
 
   const test::VirtualScreen screen{1024, 600};
   const std::string libraries = program().parent_path().parent_path() / "lib";
-  for (const auto& [content, complaint] :
-       {std::pair{"", "is missing from the package"}, {"<html>", "is damaged"}}) {
+  struct Damage {
+    const char* content;
+    /// The one face file that gets the content, or every one.
+    std::string_view only;
+    const char* complaint;
+  };
+  // The game's captions are first laid out in its handler of the host's readiness, which must not take the
+  // error for one of its own.
+  for (const auto& [content, only, complaint] : {Damage{"", "", "is missing from the package"},
+                                                 {"<html>", "", "is damaged"},
+                                                 {"<html>", "Vollkorn-Bold.ttf", "is damaged"}}) {
     if (*content)
-      for (const auto& entry : std::filesystem::directory_iterator(rt::Environment::findPackage() / "fonts"))
-        if (entry.path().extension() != ".xml")
-          rt::writeFileAtomically(package / "fonts" / entry.path().filename(), content);
+      for (const auto& entry :
+           std::filesystem::directory_iterator(rt::Environment::findPackage() / "fonts")) {
+        const auto name = entry.path().filename();
+        if (entry.path().extension() == ".xml")
+          continue;
+        if (only.empty() || name == only)
+          rt::writeFileAtomically(package / "fonts" / name, content);
+        else
+          copy_file(entry.path(), package / "fonts" / name,
+                    std::filesystem::copy_options::overwrite_existing);
+      }
     // A game that plays on is stopped, since it would never end.
     test::Process run(screen.here({"timeout", "30", "env", "LD_LIBRARY_PATH=" + libraries, stray,
                                    "--data-dir", folder.path()}),
                       folder.path() / "said");
-    EXPECT_EQ(run.wait(), EXIT_FAILURE) << complaint;
-    // Besides the shell's log of its start-up.
-    std::vector<std::string> said = rt::split(rt::readFile(folder.path() / "said"), "\n");
-    std::erase_if(
-        said, [](const std::string& line) { return line.empty() || line.starts_with("QVGameWrapper: "); });
-    EXPECT_THAT(said, testing::ElementsAre(testing::MatchesRegex(fmt::format(
-                          "brinmoor: The face file {}/fonts/[^ /]+ .*{}.*", package.string(), complaint))));
+    EXPECT_EQ(run.wait(), EXIT_FAILURE) << complaint << " " << only;
+    EXPECT_THAT(saidBesidesStartUp(folder.path() / "said"),
+                testing::ElementsAre(testing::MatchesRegex(
+                    fmt::format("brinmoor: The face file {}/fonts/{} .*{}.*", package.string(),
+                                only.empty() ? "[^ /]+" : only, complaint))));
   }
 }
 

@@ -28,12 +28,12 @@ std::string movieOfLargePictures(int count, int side) {
   return zipOf(files);
 }
 
-SmallPictureBudget::SmallPictureBudget(std::int64_t pixels) : _before(rt::PictureBudget::defaultPixels()) {
-  rt::PictureBudget::setDefaultPixels(pixels);
+SmallPictureBudget::SmallPictureBudget(std::int64_t pixels) : _before(rt::PictureBudget::program().limit()) {
+  rt::PictureBudget::program().setLimit(pixels);
 }
 
 SmallPictureBudget::~SmallPictureBudget() {
-  rt::PictureBudget::setDefaultPixels(_before);
+  rt::PictureBudget::program().setLimit(_before);
 }
 
 } // namespace test

@@ -11,7 +11,7 @@ std::string largePicture(int side);
 /// A movie of `count` art children, each of an entry and a picture file of its own, side x side pixels.
 std::string movieOfLargePictures(int count, int side);
 
-/// While it lives, the pictures of each load may take only this many pixels together, so that a test can
+/// While it lives, the pictures from outside may take only this many pixels together, so that a test can
 /// go past the budget with pictures it can afford.
 class SmallPictureBudget final {
 public:

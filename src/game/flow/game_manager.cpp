@@ -33,6 +33,11 @@ void GameManager::destroy() {
 
 void GameManager::load() {
   setGameInfo(SaveData::loadData());
+  const DifficultLevel difficulty = globals().DIFFICULT_LEVEL;
+  if (!SaveData::isUnreadable())
+    _toldUnreadable.erase(difficulty);
+  else if (_toldUnreadable.insert(difficulty).second)
+    after(0, [] { Main::instance().add<NotLoadedScreen>(); });
 }
 
 void GameManager::save() {
@@ -40,7 +45,8 @@ void GameManager::save() {
     _toldUnsaved = false;
     return;
   }
-  if (std::exchange(_toldUnsaved, true))
+  // The player has been told that nothing is saved over a saved game that could not be read.
+  if (SaveData::isUnreadable() || std::exchange(_toldUnsaved, true))
     return;
   // Once whatever the same tap builds is up, such as the score summary, so that nothing covers it.
   after(0, [] { Main::instance().add<NotSavedScreen>(); });

@@ -2,6 +2,8 @@
 
 #include "game/flow/game_info.hpp"
 
+#include <set>
+
 namespace game {
 
 class PauseScreen;
@@ -18,7 +20,8 @@ public:
   GameInfo& gameInfo() { return _gameInfo; }
   /// Given nothing, takes a fresh record.
   void setGameInfo(std::optional<GameInfo> record) { _gameInfo = std::move(record).value_or(GameInfo()); }
-  /// Takes the stored record of the current difficulty, or a fresh one when there is none.
+  /// Takes the stored record of the current difficulty, or a fresh one when there is none. A saved game that
+  /// is there but cannot be read is told to the player, once until it has been read.
   void load();
   /// Saves the record. The first failure is told to the player, and the next only after a save that
   /// worked.
@@ -52,6 +55,7 @@ private:
   GameInfo _gameInfo;
   rt::Weak<PauseScreen> _pause;
   bool _toldUnsaved = false;
+  std::set<DifficultLevel> _toldUnreadable;
 };
 
 /// The record of the current difficulty.

@@ -135,13 +135,23 @@ struct Unsaved {
   std::set<std::string> names;
 };
 
+/// The stores whose file could not be read when the game last looked for its record there. What the game
+/// holds for that difficulty did not come from the file, so no save of it may go over the file.
+struct Unread {
+  std::set<std::string> names;
+};
+
 } // namespace
 
 bool SaveData::saveData(const GameInfo& gameInfo) {
-  const std::string name = currentStoreName();
-  rt::LocalStore::open(name).data().set(PROPERTY, encode(gameInfo));
-  rt::single<Unsaved>().names.insert(name);
-  return saveUnsaved();
+  // The record of a difficulty whose file could not be read is not the player's, and must not replace it.
+  const bool unread = isUnreadable();
+  if (!unread) {
+    const std::string name = currentStoreName();
+    rt::LocalStore::open(name).data().set(PROPERTY, encode(gameInfo));
+    rt::single<Unsaved>().names.insert(name);
+  }
+  return saveUnsaved() && !unread;
 }
 
 bool SaveData::saveUnsaved() {
@@ -152,6 +162,12 @@ bool SaveData::saveUnsaved() {
 
 std::optional<GameInfo> SaveData::loadData() {
   rt::LocalStore& store = currentStore();
+  auto& unread = rt::single<Unread>().names;
+  if (store.isUnreadable()) {
+    unread.insert(currentStoreName());
+    return std::nullopt;
+  }
+  unread.erase(currentStoreName());
   const rt::Value& stored = store.data()[PROPERTY];
   if (stored.isNull())
     return std::nullopt;
@@ -164,6 +180,10 @@ std::optional<GameInfo> SaveData::loadData() {
   else
     return info;
   return std::nullopt;
+}
+
+bool SaveData::isUnreadable() {
+  return rt::single<Unread>().names.contains(currentStoreName());
 }
 
 bool SaveData::exist() {

@@ -46,6 +46,15 @@ private:
   rt::Xml createXml() const override { return loadLayout("not_saved"); }
 };
 
+/// Tells the player that the saved game could not be read, and that the game keeps it as it is.
+class NotLoadedScreen final : public MessageTextScreen, public IMessageTextScreen {
+public:
+  using MessageTextScreen::MessageTextScreen;
+
+private:
+  rt::Xml createXml() const override { return loadLayout("not_loaded"); }
+};
+
 /// Follows a won level of the match mode.
 class MatchModeScreen final : public MessageTextScreen {
 public:

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -32,13 +33,18 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr rlim_t PROCESSOR_SECONDS = 2;
-constexpr unsigned REAL_SECONDS = 30;
 /// A copy that sleeps this long without using the processor waits for a lock that no thread of it holds.
 constexpr std::chrono::milliseconds STUCK_AFTER{1000};
 constexpr int MOST_ATTEMPTS = 3;
 constexpr std::chrono::milliseconds LONGEST_POLL{20};
 
 enum class Outcome { Survived, Failed, Stuck };
+
+/// What a copy may take: memory beyond what the process held, and real time.
+struct Bounds {
+  std::size_t memory;
+  std::chrono::duration<double> realTime;
+};
 
 /// A shortage of descriptors or processes says nothing of the work, so it is not taken for its failure.
 [[noreturn]] void cannotRehearse() {
@@ -53,15 +59,17 @@ std::size_t addressSpace() {
   return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-[[noreturn]] void rehearse(const std::function<void()>& work, std::size_t memory, const FileHandle& verdict) {
+[[noreturn]] void rehearse(const std::function<void()>& work, const Bounds& bounds,
+                           const FileHandle& verdict) {
   const rlimit noCoreDump{0, 0};
   const rlimit processorTime{PROCESSOR_SECONDS, PROCESSOR_SECONDS};
-  const rlim_t room = addressSpace() + memory;
+  const rlim_t room = addressSpace() + bounds.memory;
   const rlimit space{room, room};
   setrlimit(RLIMIT_CORE, &noCoreDump);
   setrlimit(RLIMIT_CPU, &processorTime);
   setrlimit(RLIMIT_AS, &space);
-  alarm(REAL_SECONDS);
+  // The parent ends a copy that runs out of time; this ends one whose parent is gone, unless it ignores it.
+  alarm(static_cast<unsigned>(std::ceil(bounds.realTime.count())));
   close(STDOUT_FILENO);
   close(STDERR_FILENO);
   try {
@@ -106,10 +114,11 @@ std::optional<Activity> activityOf(pid_t process) {
 
 /// A throwaway copy of the process at work. It watches for one that has been asleep without progress for
 /// too long: a fork copies the locks of the other threads as they were, and one that was held then is never
-/// released there. Freeing it ends a copy that is still at work.
+/// released there. One that wakes now and then to sleep again is never stuck, so time runs out for it.
+/// Freeing it ends a copy that is still at work.
 class Copy final {
 public:
-  Copy(const std::function<void()>& work, std::size_t memory) {
+  Copy(const std::function<void()>& work, const Bounds& bounds) : _deadline(deadlineAfter(bounds.realTime)) {
     int ends[2] = {-1, -1};
     if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
       cannotRehearse();
@@ -117,7 +126,7 @@ public:
     const FileHandle writing(ends[1]);
     _child = fork();
     if (_child == 0)
-      rehearse(work, memory, writing);
+      rehearse(work, bounds, writing);
     if (_child < 0)
       cannotRehearse();
   }
@@ -143,6 +152,12 @@ public:
       _outcome = read(**_verdict, &answer, 1) == 1 ? Outcome::Survived : Outcome::Failed;
       return _outcome;
     }
+    if (Clock::now() >= _deadline) {
+      kill(_child, SIGKILL);
+      reap();
+      _outcome = Outcome::Failed;
+      return _outcome;
+    }
     const auto activity = activityOf(_child);
     if (!activity || *activity != _last || activity->state != 'S') {
       _last = activity;
@@ -156,6 +171,10 @@ public:
   }
 
 private:
+  static Clock::time_point deadlineAfter(std::chrono::duration<double> realTime) {
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(realTime);
+  }
+
   void reap() const {
     while (waitpid(_child, nullptr, 0) < 0 && errno == EINTR) {
     }
@@ -166,21 +185,22 @@ private:
   std::optional<Outcome> _outcome;
   std::optional<Activity> _last;
   Clock::time_point _unchangedSince = Clock::now();
+  Clock::time_point _deadline;
 };
 
 /// A rehearsal that the loop drives, copy after copy while they are stuck.
 class Trial final : public Job {
 public:
-  Trial(std::function<void()> work, std::function<void(bool)> done, std::size_t memory)
-      : Job(Kind::Other), _work(std::move(work)), _done(std::move(done)), _memory(memory),
-        _copy(std::make_unique<Copy>(_work, _memory)) {}
+  Trial(std::function<void()> work, std::function<void(bool)> done, const Bounds& bounds)
+      : Job(Kind::Other), _work(std::move(work)), _done(std::move(done)), _bounds(bounds),
+        _copy(std::make_unique<Copy>(_work, _bounds)) {}
 
   /// Whether the answer is there; a stuck copy is replaced while attempts remain.
   bool isDecided() {
     const auto outcome = _copy ? _copy->outcome() : std::nullopt;
     if (outcome == Outcome::Stuck && ++_attempts < MOST_ATTEMPTS) {
       try {
-        _copy = std::make_unique<Copy>(_work, _memory);
+        _copy = std::make_unique<Copy>(_work, _bounds);
         return false;
       } catch (const Error&) {
         // No further copy can be made now, so the stuck one stands, as a failure.
@@ -209,7 +229,7 @@ private:
 
   std::function<void()> _work;
   std::function<void(bool)> _done;
-  std::size_t _memory;
+  Bounds _bounds;
   std::unique_ptr<Copy> _copy;
   int _attempts = 0;
   std::optional<Clock::time_point> _awaitedSince;
@@ -222,8 +242,9 @@ public:
     Runtime::current().scheduler().addFrameCall(*this, Phase::Input, bound(&Trials::poll), Job::Kind::Other);
   }
 
-  Task start(Object& owner, std::function<void()> work, std::function<void(bool)> done, std::size_t memory) {
-    const auto trial = Job::start<Trial>(owner, std::move(work), std::move(done), memory);
+  Task start(Object& owner, std::function<void()> work, std::function<void(bool)> done,
+             const Bounds& bounds) {
+    const auto trial = Job::start<Trial>(owner, std::move(work), std::move(done), bounds);
     _trials.add(trial);
     return trial;
   }
@@ -246,9 +267,9 @@ private:
 
 } // namespace
 
-bool survivesRehearsal(const std::function<void()>& work, std::size_t memory) {
+bool survivesRehearsal(const std::function<void()>& work, std::size_t memory, double realSeconds) {
   for (int attempt = 0; attempt < MOST_ATTEMPTS; ++attempt) {
-    Copy copy(work, memory);
+    Copy copy(work, {memory, std::chrono::duration<double>(realSeconds)});
     std::optional<Outcome> outcome;
     for (auto pause = std::chrono::milliseconds(1); !(outcome = copy.outcome());
          pause = std::min(pause * 2, LONGEST_POLL))
@@ -259,10 +280,12 @@ bool survivesRehearsal(const std::function<void()>& work, std::size_t memory) {
   return false;
 }
 
-Task rehearse(Object& owner, std::function<void()> work, std::function<void(bool)> done, std::size_t memory) {
+Task rehearse(Object& owner, std::function<void()> work, std::function<void(bool)> done, std::size_t memory,
+              double realSeconds) {
   if (!owner.isAlive())
     return {};
-  return single<Trials>().start(owner, std::move(work), std::move(done), memory);
+  return single<Trials>().start(owner, std::move(work), std::move(done),
+                                {memory, std::chrono::duration<double>(realSeconds)});
 }
 
 void awaitRehearsals(double realSeconds) {

@@ -43,16 +43,19 @@ Picture::Picture(Ref<Data> data) : _data(std::move(data)) {}
 
 Picture::~Picture() = default;
 
-Ref<Picture> Picture::decode(std::string_view bytes, std::string name) {
+Ref<Picture> Picture::decode(std::string_view bytes, std::string name, Share share) {
   auto [pixels, density] = decodePictureFile(bytes);
   // Only the file stays for certain: the pixels are decoded again once the cache has let them go.
-  return pictureOf(std::move(name), std::move(pixels), density,
-                   [file = Bytes(bytes)] { return decodePictureFile(file).pixels; });
+  return pictureOf(
+      std::move(name), std::move(pixels), density,
+      [file = Bytes(bytes)] { return decodePictureFile(file).pixels; }, std::move(share));
 }
 
-Ref<Picture> Picture::deferred(std::string name, Rect box, double density, std::function<Bytes()> read) {
-  return pictureOf(std::move(name), box, density > 0 ? density : 1,
-                   [read = std::move(read)] { return decodePictureFile(read()).pixels; });
+Ref<Picture> Picture::deferred(std::string name, Rect box, double density, std::function<Bytes()> read,
+                               Share share) {
+  return pictureOf(
+      std::move(name), box, density > 0 ? density : 1,
+      [read = std::move(read)] { return decodePictureFile(read()).pixels; }, std::move(share));
 }
 
 Ref<Picture> Picture::compose(Size size, const std::vector<Patch>& patches) {

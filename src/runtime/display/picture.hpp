@@ -20,12 +20,17 @@ public:
     Point at;
   };
 
+  /// What a picture holds for as long as it, or one derived from it, lives: its share of a budget.
+  using Share = std::shared_ptr<const void>;
+
   /// Decodes PNG, JPEG or WebP, honouring a density that the baker recorded. Throws on anything else,
   /// on damage, and on a size beyond reason. The pixels may be dropped from memory, and decoded again.
-  static Ref<Picture> decode(std::string_view bytes, std::string name = "");
+  /// Any thread may decode.
+  static Ref<Picture> decode(std::string_view bytes, std::string name = "", Share share = {});
   /// A picture of a known box that is decoded when it is needed and may be dropped from memory in
   /// between. `read` may be called on another thread.
-  static Ref<Picture> deferred(std::string name, Rect box, double density, std::function<Bytes()> read);
+  static Ref<Picture> deferred(std::string name, Rect box, double density, std::function<Bytes()> read,
+                               Share share = {});
   /// A transparent picture with the patches laid on it, in order.
   static Ref<Picture> compose(Size size, const std::vector<Patch>& patches = {});
 

@@ -2,6 +2,7 @@
 
 #include "runtime/display/stage.hpp"
 #include "runtime/display/text_field.hpp"
+#include "runtime/platform/application.hpp"
 
 #include <algorithm>
 
@@ -90,6 +91,7 @@ void Pointer::move(Point point) {
 }
 
 void Pointer::press(Point point) {
+  application().notePlayerAct();
   DisplayObject& target = arriveAt(point);
   _down = true;
   _pressed = &target;

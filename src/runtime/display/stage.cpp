@@ -88,6 +88,7 @@ void Stage::setFocus(TextField* field) {
 }
 
 void Stage::pressKey(unsigned keyCode) {
+  application().notePlayerAct();
   KeyEvent event(keyCode);
   DisplayObject* target = focus();
   (target ? target : this)->dispatch(event);

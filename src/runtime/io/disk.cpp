@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,11 @@ namespace {
 
 constexpr off_t LARGEST_FILE = 256 << 20;
 constexpr std::string_view TEMPORARY_PREFIX = ".writing-";
+/// As many links in a row as the system follows.
+constexpr int MOST_LINKS = 40;
+/// What `readFile` says of a path that holds no plain file (a socket cannot even be opened), or one that is
+/// too large.
+constexpr std::array REFUSALS{EISDIR, EINVAL, ENXIO, EFBIG};
 
 [[noreturn]] void fail(std::string_view action, const std::filesystem::path& path, int code = errno) {
   throw Error(fmt::format("Cannot {} {}: {}.", action, path.string(), std::strerror(code)), code);
@@ -29,6 +36,23 @@ void removeTemporaryFiles(const std::filesystem::path& folder) {
        entry.increment(ignored))
     if (entry->path().filename().string().starts_with(TEMPORARY_PREFIX))
       unlink(entry->path().c_str());
+}
+
+/// Where a write to the path lands: at the end of its symbolic links, so that they stay, unless what is there
+/// is no plain file, which is replaced as if there were no link.
+std::filesystem::path landingOf(const std::filesystem::path& path) {
+  std::filesystem::path landing = path;
+  struct stat status {};
+  for (int links = 0; lstat(landing.c_str(), &status) == 0 && S_ISLNK(status.st_mode); ++links) {
+    std::error_code error;
+    const auto target = std::filesystem::read_symlink(landing, error);
+    if (error || links == MOST_LINKS)
+      fail("write", path, error ? error.value() : ELOOP);
+    landing = landing.parent_path() / target;
+  }
+  if (landing != path && stat(landing.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    return path;
+  return landing;
 }
 
 } // namespace
@@ -57,10 +81,16 @@ Bytes readFile(const std::filesystem::path& path) {
   return content;
 }
 
-void writeFileAtomically(const std::filesystem::path& path, std::string_view content) {
-  const auto folder = path.has_parent_path() ? path.parent_path() : ".";
+bool readFileRefused(const Error& error) {
+  return std::ranges::find(REFUSALS, error.id()) != REFUSALS.end();
+}
+
+void writeFileAtomically(const std::filesystem::path& given, std::string_view content, AtLink atLink) {
   std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
+  if (given.has_parent_path())
+    std::filesystem::create_directories(given.parent_path(), ignored);
+  const auto path = atLink == AtLink::WriteTarget ? landingOf(given) : given;
+  const auto folder = path.has_parent_path() ? path.parent_path() : ".";
 
   // Every writer holds the folder's lock, so a temporary file found under it was left by a killed one.
   const FileHandle directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

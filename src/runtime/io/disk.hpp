@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/error.hpp"
 #include "runtime/core/strings.hpp"
 
 #include <filesystem>
@@ -8,10 +9,21 @@ namespace rt {
 
 /// The whole content of a file, by its native path. Throws when it cannot be read.
 RT_API Bytes readFile(const std::filesystem::path& path);
+/// Whether `readFile` threw this for what the path holds, which is no plain file or one far too large, rather
+/// than for a failure to read it.
+RT_API bool readFileRefused(const Error& error);
+
+/// What a write does with a symbolic link in the file's place.
+enum class AtLink {
+  Replace,
+  /// Keeps the link and writes its target, unless that is there and is no plain file.
+  WriteTarget
+};
 
 /// Writes to a temporary file, syncs it and renames it, making folders as needed: whatever happens, the
 /// path holds the old content or the new. Throws when the old stays.
-RT_API void writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+RT_API void writeFileAtomically(const std::filesystem::path& path, std::string_view content,
+                                AtLink atLink = AtLink::Replace);
 
 /// What came of taking a lock for the run.
 struct RunLock {

@@ -48,10 +48,14 @@ std::string File::address() const {
 }
 
 std::filesystem::path File::nativePath() const {
+  return nativePathOf(_folder) / _name;
+}
+
+std::filesystem::path File::nativePathOf(Folder folder) {
   const Environment& environment = Runtime::current().environment();
-  if (_folder == Folder::Package)
-    return environment.packageDir / _name;
-  return environment.dataDir / (_folder == Folder::Storage ? "storage" : "documents") / _name;
+  if (folder == Folder::Package)
+    return environment.packageDir;
+  return environment.dataDir / (folder == Folder::Storage ? "storage" : "documents");
 }
 
 bool File::exists() const {
@@ -73,6 +77,16 @@ void File::remove() const {
   std::error_code error;
   if (_folder == Folder::Package || (!std::filesystem::remove(nativePath(), error) && error))
     throw Error(fmt::format("Cannot delete {}.", address()));
+}
+
+void File::moveTo(const File& other) const {
+  std::error_code error;
+  if (_folder == Folder::Package || other._folder == Folder::Package)
+    throw Error("The package cannot be written.");
+  std::filesystem::rename(nativePath(), other.nativePath(), error);
+  if (error)
+    throw Error(fmt::format("Cannot move {} to {}: {}.", address(), other.address(), error.message()),
+                error.value());
 }
 
 } // namespace rt

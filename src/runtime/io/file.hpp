@@ -20,14 +20,19 @@ public:
 
   /// "app:/name", "app-storage:/name" or "app-documents:/name", which every loader takes.
   std::string address() const;
+  Folder folder() const { return _folder; }
   const std::string& name() const { return _name; }
   std::filesystem::path nativePath() const;
+  /// Where the folder lies.
+  static std::filesystem::path nativePathOf(Folder folder);
 
   bool exists() const;
   /// These throw. A write replaces the file in one step; the package cannot be written.
   Bytes read() const;
   void write(std::string_view content) const;
   void remove() const;
+  /// Renames the file to the other, which it replaces.
+  void moveTo(const File& other) const;
 
 private:
   Folder _folder;

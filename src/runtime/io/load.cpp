@@ -1,9 +1,11 @@
 #include "runtime/io/load.hpp"
 
+#include "runtime/core/off_loop.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/scheduler.hpp"
 #include "runtime/io/file.hpp"
 #include "runtime/io/http.hpp"
+#include "runtime/loading/picture_budget.hpp"
 
 namespace rt {
 namespace {
@@ -16,6 +18,34 @@ Result<T> attempt(const std::function<T()>& make) {
     return error;
   }
 }
+
+/// Reads a picture's file and then decodes it; cancelling it cancels the step under way.
+class PictureLoad final : public Job {
+public:
+  PictureLoad(std::string address, Completion<Ref<Picture>> done)
+      : Job(Kind::Other), _address(std::move(address)), _done(std::move(done)) {}
+
+  void begin() {
+    _step = loadBytes(owner(), _address, [this](const Result<Bytes>& bytes) {
+      if (!bytes)
+        return finish(Error(bytes.error(), bytes.errorId()));
+      _step = decodePicture(owner(), *bytes, _address,
+                            [this](const Result<Ref<Picture>>& picture) { finish(picture); });
+    });
+  }
+
+private:
+  void finish(const Result<Ref<Picture>>& outcome) {
+    cancel();
+    _done(outcome);
+  }
+
+  void stopped() override { _step.cancel(); }
+
+  std::string _address;
+  Completion<Ref<Picture>> _done;
+  Task _step;
+};
 
 /// Loads pictures one after the other; cancelling it cancels the load under way.
 class PictureBatch final : public Job {
@@ -73,9 +103,35 @@ Task loadText(Borrowed<Object> owner, const std::string& address, Completion<std
 }
 
 Task loadPicture(Borrowed<Object> owner, const std::string& address, Completion<Ref<Picture>> done) {
-  return loadBytes(owner, address, [address, done = std::move(done)](const Result<Bytes>& bytes) {
-    done(attempt<Ref<Picture>>([&] { return Picture::decode(*bytes, replaceFirst(address, "app:/", "")); }));
-  });
+  const auto load = Job::start<PictureLoad>(*owner, address, std::move(done));
+  load->begin();
+  return load;
+}
+
+bool comesFromOutside(const std::string& address) {
+  if (isWebAddress(address))
+    return true;
+  const auto file = attempt<File>([&] { return File::fromAddress(address); });
+  return !file || file->folder() != Folder::Package;
+}
+
+Task decodePicture(Borrowed<Object> owner, Bytes file, const std::string& address,
+                   Completion<Ref<Picture>> done) {
+  std::string name = replaceFirst(address, "app:/", "");
+  Picture::Share share;
+  try {
+    if (comesFromOutside(address))
+      share = PictureBudget::program().charge(file, name);
+  } catch (const Error& error) {
+    // On a later frame, as every outcome of a load.
+    return owner->after(0, [done = std::move(done), error] { done(error); });
+  }
+  return offLoop<Ref<Picture>>(
+      *owner,
+      [file = std::move(file), name = std::move(name), share = std::move(share)] {
+        return Picture::decode(file, name, share);
+      },
+      std::move(done));
 }
 
 Task loadPictures(Borrowed<Object> owner, const std::vector<std::string>& addresses,

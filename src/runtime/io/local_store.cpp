@@ -28,19 +28,23 @@ std::filesystem::path pathOf(const std::string& fileName) {
   return Runtime::current().environment().dataDir / "stores" / fileName;
 }
 
-/// The next save replaces a damaged file, so a copy of it is kept for whoever wants to repair it.
-void keepDamagedCopy(const std::string& fileName, std::string_view text) {
-  writeFileAtomically(pathOf(fileName + ".damaged"), text);
+/// What a failure to read a store's file says of what it holds.
+enum class Absence { NoFile, NoData, Unknown };
+
+Absence absenceFrom(const Error& error, const std::filesystem::path& path) {
+  std::error_code ignored;
+  // A link whose target is missing may lead to a drive that is not there just now.
+  if (error.id() == ENOENT && std::filesystem::is_symlink(path, ignored))
+    return Absence::Unknown;
+  if (error.id() == ENOENT || error.id() == ENOTDIR)
+    return Absence::NoFile;
+  return readFileRefused(error) ? Absence::NoData : Absence::Unknown;
 }
 
-Record readStore(const std::string& fileName) {
-  const Bytes text = readFile(pathOf(fileName));
-  try {
-    return Value::fromJson(text).record();
-  } catch (const Error&) {
-    keepDamagedCopy(fileName, text);
-    throw;
-  }
+std::string linkNote(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto target = std::filesystem::read_symlink(path, error);
+  return error ? "" : " It is a link to " + target.string() + ".";
 }
 
 } // namespace
@@ -49,24 +53,63 @@ LocalStore& LocalStore::open(const std::string& name) {
   auto& store = single<OpenStores>().byName[name];
   if (!store)
     store.reset(new LocalStore(name));
+  else if (store->_unreadable)
+    store->read();
   return *store;
 }
 
 LocalStore::LocalStore(const std::string& name) : _fileName(fileNameFor(name)) {
+  read();
+}
+
+void LocalStore::read() {
+  _data = {};
+  _unreadable = false;
+  _holdsFileAsRead = true;
+  _copyWanted.reset();
+  const auto path = pathOf(_fileName);
+  Bytes text;
   try {
-    _data = readStore(_fileName);
+    text = readFile(path);
   } catch (const Error& error) {
-    if (error.id() != ENOENT)
-      platformLog("The store " + _fileName + " starts empty. " + error.what());
+    switch (absenceFrom(error, path)) {
+    case Absence::NoFile:
+      break;
+    case Absence::NoData:
+      platformLog("The store " + _fileName + " starts empty, since what is in its place holds no data. " +
+                  error.what());
+      break;
+    case Absence::Unknown:
+      _unreadable = true;
+      platformLog("The store " + _fileName + " cannot be read, and nothing is saved over it until it can. " +
+                  error.what() + linkNote(path));
+      break;
+    }
+    return;
+  }
+  try {
+    Value stored = Value::fromJson(text);
+    if (!stored.isRecord())
+      throw Error("It holds no record.");
+    _data = stored.record();
+  } catch (const Error& error) {
+    setAside(error.what());
   }
 }
 
 bool LocalStore::flush() {
+  if (_unreadable) {
+    platformLog("The store " + _fileName + " is not saved, since its file could not be read.");
+    return false;
+  }
+  if (_copyWanted && !keepCopy())
+    return false;
   try {
     const std::string text = Value(_data).toJson();
     // What is too large or too deep to be read back would cost the whole store at the next start.
     Value::fromJson(text);
-    writeFileAtomically(pathOf(_fileName), text);
+    // A player may keep the file on another drive, through a link.
+    writeFileAtomically(pathOf(_fileName), text, AtLink::WriteTarget);
     _holdsFileAsRead = false;
     return true;
   } catch (const Error& error) {
@@ -78,16 +121,31 @@ bool LocalStore::flush() {
 void LocalStore::setAside(const std::string& why) {
   if (!std::exchange(_holdsFileAsRead, false))
     return;
+  _copyWanted = why;
+  keepCopy();
+}
+
+bool LocalStore::keepCopy() {
+  const std::string copy = _fileName + ".damaged";
   try {
-    keepDamagedCopy(_fileName, readFile(pathOf(_fileName)));
-    platformLog("The store " + _fileName + " is kept as " + _fileName + ".damaged. " + why);
+    writeFileAtomically(pathOf(copy), readFile(pathOf(_fileName)));
+    platformLog("The store " + _fileName + " is kept as " + copy + ". " + *_copyWanted);
   } catch (const Error& error) {
-    platformLog("The store " + _fileName + " cannot be kept. " + why + " " + error.what());
+    // What is gone has nothing left to lose.
+    if (error.id() != ENOENT) {
+      platformLog("The store " + _fileName + " cannot be kept as " + copy +
+                  ", and is not replaced until it can. " + *_copyWanted + " " + error.what());
+      return false;
+    }
   }
+  _copyWanted.reset();
+  return true;
 }
 
 void LocalStore::clear() {
   _holdsFileAsRead = false;
+  _unreadable = false;
+  _copyWanted.reset();
   _data = {};
   std::error_code ignored;
   std::filesystem::remove(pathOf(_fileName), ignored);

@@ -1,5 +1,7 @@
 #include "runtime/io/transfer.hpp"
 
+#include "runtime/io/file_sink.hpp"
+
 #include <fmt/core.h>
 
 #include <arpa/inet.h>
@@ -8,6 +10,9 @@ namespace rt {
 namespace {
 
 constexpr std::size_t LARGEST_REPLY = 64 << 20;
+/// Past this, the replies held in memory wait for one another, and those bound for the disk for it.
+constexpr std::size_t MOST_HELD = 64 << 20;
+constexpr std::size_t MOST_BACKLOG = 16 << 20;
 constexpr long STALL_SECONDS = 30;
 constexpr int MOST_REDIRECTS = 8;
 
@@ -47,7 +52,8 @@ std::string withoutLineBreaks(std::string text) {
 
 } // namespace
 
-Transfer::Transfer(Ref<CURLM> multi, const HttpRequest& request) : _multi(std::move(multi)) {
+Transfer::Transfer(Ref<CURLM> multi, const HttpRequest& request, Ref<ReplyMemory> memory)
+    : _multi(std::move(multi)), _memory(std::move(memory)), _saveTo(request.saveTo) {
   CURL* easy = _easy.get();
   for (const auto& [name, value] : request.headers) {
     // "name;" is how libcurl is asked for a header without a value.
@@ -73,6 +79,12 @@ Transfer::Transfer(Ref<CURLM> multi, const HttpRequest& request) : _multi(std::m
 
 Transfer::~Transfer() {
   curl_multi_remove_handle(_multi.get(), _easy.get());
+  forgetBody();
+}
+
+std::string Transfer::serverOf(const std::string& url) {
+  return partOf(url, CURLUPART_SCHEME) + "://" + partOf(url, CURLUPART_HOST) + ":" +
+         partOf(url, CURLUPART_PORT);
 }
 
 Transfer& Transfer::of(CURL* handle) {
@@ -88,14 +100,44 @@ void Transfer::stepEnded(CURLcode code) {
   curl_easy_getinfo(_easy.get(), CURLINFO_REDIRECT_URL, &location);
   _response.status = static_cast<int>(status);
 
-  if (code != CURLE_OK)
+  const bool unwritten = code == CURLE_WRITE_ERROR && _sink && _sink->hasFailed();
+  if (code != CURLE_OK && !unwritten)
     _outcome = Error(code == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(code));
-  else if (location)
+  else if (location && !unwritten)
     followRedirect(location);
-  else if (status >= 300)
+  else if (status >= 300 && !unwritten)
     _outcome = Error(fmt::format("The server answered with status {}", status));
-  else
-    _outcome = _response;
+  else if (_sink) {
+    _sink->finish();
+    _syncing = true;
+  } else
+    _outcome = std::move(_response);
+}
+
+bool Transfer::isOver() {
+  if (_syncing && _sink->isFinished()) {
+    _syncing = false;
+    if (const auto failure = _sink->failure())
+      _outcome = Error(*failure);
+    else {
+      _response.file = _sink;
+      _outcome = std::move(_response);
+    }
+  }
+  return _outcome.has_value();
+}
+
+Result<HttpResponse> Transfer::takeOutcome() {
+  auto outcome = std::move(*_outcome);
+  _outcome.reset();
+  return outcome;
+}
+
+void Transfer::resume() {
+  if (_paused && !mustWait(0)) {
+    _paused = false;
+    curl_easy_pause(_easy.get(), CURLPAUSE_CONT);
+  }
 }
 
 std::size_t Transfer::expected() const {
@@ -105,11 +147,34 @@ std::size_t Transfer::expected() const {
 }
 
 std::size_t Transfer::receive(char* data, std::size_t size, std::size_t count, void* transfer) {
-  Bytes& body = static_cast<Transfer*>(transfer)->_response.body;
-  if (body.size() + size * count > LARGEST_REPLY)
+  auto& self = *static_cast<Transfer*>(transfer);
+  const std::size_t length = size * count;
+  if (self._received + length > LARGEST_REPLY || (self._sink && self._sink->hasFailed()))
     return 0;
-  body.append(data, size * count);
-  return size * count;
+  if (self.mustWait(length)) {
+    self._paused = true;
+    return CURL_WRITEFUNC_PAUSE;
+  }
+  self._received += length;
+  if (self._sink)
+    self._sink->append({data, length});
+  else {
+    self._response.body.append(data, length);
+    self._memory->held += length;
+  }
+  return length;
+}
+
+bool Transfer::mustWait(std::size_t length) const {
+  if (_sink)
+    return FileSink::backlog() + length > MOST_BACKLOG;
+  return _memory->first != this && _memory->held + length > MOST_HELD;
+}
+
+void Transfer::forgetBody() {
+  if (!_sink)
+    _memory->held -= std::min(_memory->held, _received);
+  _received = 0;
 }
 
 void Transfer::send(const std::string& url) {
@@ -117,6 +182,10 @@ void Transfer::send(const std::string& url) {
   _response.url = url;
   _response.trusted = _response.trusted && (loopback || toLower(url).starts_with("https://"));
   _response.body.clear();
+  forgetBody();
+  // A step that redirects or fails may have a body too, which must not become part of the file.
+  if (_saveTo)
+    _sink = std::make_shared<FileSink>(*_saveTo);
   curl_easy_setopt(_easy.get(), CURLOPT_URL, withoutBlanks(url).c_str());
   curl_easy_setopt(_easy.get(), CURLOPT_NOPROXY, loopback ? "*" : nullptr);
   curl_multi_add_handle(_multi.get(), _easy.get());

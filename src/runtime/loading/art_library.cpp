@@ -27,7 +27,7 @@ struct PackageLibrary {
 } // namespace
 
 struct ArtLibrary::Entry {
-  Entry(const std::string& name, const Value& index, const Reader& read, PictureBudget* budget)
+  Entry(const std::string& name, const Value& index, const Reader& read, const PictureBudget::Charger& charge)
       : name(name), isButton(index["kind"] == Value("button")),
         hold(std::clamp(index["hold"].toInt(), 1, LONGEST_HOLD)) {
     const List& files = index["files"].list();
@@ -46,11 +46,9 @@ struct ArtLibrary::Entry {
     std::map<std::string, Ref<Picture>> byFile;
     for (const Value& file : files) {
       auto& picture = byFile[file.toText()];
-      if (!picture) {
-        if (budget)
-          budget->charge(read(file.toText()), name);
-        picture = Picture::deferred(name, rect, index["density"].toNumber(), readerOf(file));
-      }
+      if (!picture)
+        picture = Picture::deferred(name, rect, index["density"].toNumber(), readerOf(file),
+                                    charge ? charge(read(file.toText()), name) : nullptr);
       pictures.push_back(picture);
     }
   }
@@ -68,10 +66,10 @@ struct ArtLibrary::Entry {
   Ref<Sound> sound;
 };
 
-ArtLibrary::ArtLibrary(Reader read, PictureBudget* budget) {
+ArtLibrary::ArtLibrary(Reader read, const PictureBudget::Charger& charge) {
   const Value index = Value::fromJson(read("index.json"));
   for (const auto& [name, entry] : index.record())
-    _entries[name] = std::make_unique<Entry>(name, entry, read, budget);
+    _entries[name] = std::make_unique<Entry>(name, entry, read, charge);
 }
 
 ArtLibrary::~ArtLibrary() = default;

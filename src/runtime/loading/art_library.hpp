@@ -15,9 +15,9 @@ public:
   /// Reads a file of the library's folder; it may be called on another thread.
   using Reader = std::function<Bytes(const std::string& fileName)>;
 
-  /// Throws when the library's index cannot be read, or when its pictures go past the budget: each entry
-  /// decodes its pictures for itself, so a file that several entries show counts for each of them.
-  explicit ArtLibrary(Reader read, PictureBudget* budget = nullptr);
+  /// Throws when the library's index cannot be read, or when `charge` refuses one of its pictures: each
+  /// entry decodes its pictures for itself, so a file that several entries show counts for each of them.
+  explicit ArtLibrary(Reader read, const PictureBudget::Charger& charge = {});
   ~ArtLibrary();
 
   bool has(std::string_view name) const;

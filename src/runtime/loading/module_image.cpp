@@ -1,7 +1,5 @@
 #include "runtime/loading/module_image.hpp"
 
-#include "runtime/core/rehearsal.hpp"
-#include "runtime/io/disk.hpp"
 #include "runtime/loading/module.hpp"
 
 #include <fmt/core.h>
@@ -55,27 +53,22 @@ std::string nameOf(const FileHandle& copy) {
 
 } // namespace
 
-const ModuleEntry& mapModule(const Bytes& bytes) {
+ModuleImage::ModuleImage(const Bytes& bytes) : _copy(memfd_create("module", MFD_CLOEXEC)) {
   requireWholeImage(bytes);
-  FileHandle copy(memfd_create("module", MFD_CLOEXEC));
-  if (!copy || !copy.writeAll(bytes))
+  if (!_copy || !_copy.writeAll(bytes))
     throw Error(fmt::format("Cannot copy the module: {}.", std::strerror(errno)));
+  _name = nameOf(_copy);
+}
 
-  const std::string name = nameOf(copy);
-  const auto open = [&] { return dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL); };
-  bool survives = false;
-  try {
-    survives = survivesRehearsal(open);
-  } catch (const Error& error) {
-    throw Error(fmt::format("Cannot load the module: {}.", std::strerror(error.id())), error.id());
-  }
-  if (!survives)
-    throw Error("The module is damaged.");
-  void* library = open();
+void ModuleImage::open() const {
+  dlopen(_name.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+const ModuleEntry& ModuleImage::map() const {
+  void* library = dlopen(_name.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library)
     throw Error(fmt::format("Cannot load the module: {}.", dlerror()));
-  // The mapping holds on to the copy, whose descriptor closes on return.
-
+  // The mapping holds on to the copy, whose descriptor may close now.
   const auto* entry = static_cast<const ModuleEntry*>(dlsym(library, "rtModuleEntry"));
   if (!entry || entry->version != ModuleEntry::CURRENT_VERSION)
     throw Error("The library is not a module for this runtime.");

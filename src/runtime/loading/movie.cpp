@@ -77,11 +77,11 @@ void place(DisplayObject& child, const Xml& element) {
 /// Builds a movie's tree from its definition and the archive's art.
 class MovieReader {
 public:
-  MovieReader(const Bytes& archive, PictureBudget& budget)
+  MovieReader(const Bytes& archive, const PictureBudget::Charger& charge)
       : _archive(std::make_shared<AssetPackage>(AssetPackage::parse(archive))) {
     if (_archive->find("library/index.json"))
       _art.emplace([files = _archive](const std::string& name) { return part(*files, "library/" + name); },
-                   &budget);
+                   charge);
   }
 
   Ref<Movie> read() {
@@ -157,13 +157,8 @@ private:
   std::size_t _text = 0;
 };
 
-Ref<Movie> Movie::parse(const Bytes& archive) {
-  PictureBudget budget("movie");
-  return parse(archive, budget);
-}
-
-Ref<Movie> Movie::parse(const Bytes& archive, PictureBudget& budget) {
-  return MovieReader(archive, budget).read();
+Ref<Movie> Movie::parse(const Bytes& archive, const PictureBudget::Charger& charge) {
+  return MovieReader(archive, charge).read();
 }
 
 int Movie::totalFrames() const {

@@ -12,10 +12,9 @@ class RT_API Movie final : public Clip {
 public:
   static constexpr std::string_view EXTENSION = ".movie";
 
-  /// Throws when the bytes are no movie, or when its pictures go past the budget, which is the movie's own
-  /// unless it shares one with other loads.
-  static Ref<Movie> parse(const Bytes& archive);
-  static Ref<Movie> parse(const Bytes& archive, PictureBudget& budget);
+  /// Throws when the bytes are no movie, or when `charge` refuses one of its pictures; a packaged movie
+  /// needs none.
+  static Ref<Movie> parse(const Bytes& archive, const PictureBudget::Charger& charge = {});
 
   /// The size that the movie was made for.
   Size nominalSize() const { return _size; }

@@ -1,10 +1,8 @@
 #include "runtime/loading/picture_budget.hpp"
 
 #include "runtime/core/error.hpp"
-#include "runtime/loading/asset_package.hpp"
 #include "runtime/render/codecs.hpp"
 
-#include <atomic>
 #include <fmt/core.h>
 
 namespace rt {
@@ -12,48 +10,50 @@ namespace {
 
 constexpr double MEGAPIXEL = 1e6;
 
-std::atomic<std::int64_t> defaultBudget = PictureBudget::DEFAULT_PIXELS;
-
-void check(std::string_view file, std::string_view name) {
-  try {
-    decodePictureFile(file);
-  } catch (const Error& error) {
-    throw Error(fmt::format("The picture \"{}\" cannot be shown. {}", name, error.what()));
-  }
-}
-
 } // namespace
 
-void PictureBudget::setDefaultPixels(std::int64_t pixels) {
-  defaultBudget = pixels;
+PictureBudget& PictureBudget::program() {
+  static auto* const budget = new PictureBudget();
+  return *budget;
 }
 
-std::int64_t PictureBudget::defaultPixels() {
-  return defaultBudget;
+PictureBudget::Share PictureBudget::charge(std::string_view file, std::string_view name) {
+  return charge(decodedPixelsOf(file), name);
 }
 
-PictureBudget::PictureBudget(std::string what, std::int64_t pixels)
-    : _what(std::move(what)), _limit(pixels), _room(pixels) {}
-
-void PictureBudget::charge(std::string_view file, std::string_view name) {
-  const std::int64_t pixels = decodedPixelsOf(file);
-  if (!_exceeded && pixels <= _room) {
-    _room -= pixels;
-    if (_decodesToCheck)
-      check(file, name);
-    return;
+PictureBudget::Share PictureBudget::charge(std::int64_t pixels, std::string_view name) {
+  if (pixels <= 0)
+    return {};
+  {
+    const std::lock_guard lock(_mutex);
+    if (pixels > _limit - _used)
+      throw Error(fmt::format("The picture {} is too large to show: with it the pictures from outside would "
+                              "take more than {} megapixels.",
+                              name, formatNumber(static_cast<double>(_limit) / MEGAPIXEL)),
+                  REFUSED);
+    _used += pixels;
   }
-  const std::string error = fmt::format(
-      "The pictures of the {} are too large to show: with {} they would take more than {} megapixels.", _what,
-      name, formatNumber(static_cast<double>(_limit) / MEGAPIXEL));
-  if (!std::exchange(_exceeded, true) && onExceeded)
-    onExceeded(error);
-  throw Error(error);
+  return Share(this, [pixels](PictureBudget* budget) { budget->release(pixels); });
 }
 
-void PictureBudget::charge(const AssetPackage& package) {
-  for (const auto& part : package.parts())
-    charge(part.bytes, part.name);
+std::int64_t PictureBudget::used() const {
+  const std::lock_guard lock(_mutex);
+  return _used;
+}
+
+std::int64_t PictureBudget::limit() const {
+  const std::lock_guard lock(_mutex);
+  return _limit;
+}
+
+void PictureBudget::setLimit(std::int64_t pixels) {
+  const std::lock_guard lock(_mutex);
+  _limit = pixels;
+}
+
+void PictureBudget::release(std::int64_t pixels) {
+  const std::lock_guard lock(_mutex);
+  _used -= pixels;
 }
 
 } // namespace rt

@@ -3,46 +3,55 @@
 #include "runtime/core/strings.hpp"
 
 #include <functional>
+#include <memory>
+#include <mutex>
 
 namespace rt {
 
-class AssetPackage;
-
-/// What the pictures of one load of outside content may take together once decoded: a movie, a package,
-/// or the pictures of an advert feed. A file of a few kilobytes can ask for gigabytes, so each picture is
-/// counted from its header before anything is decoded, and one that would go past the budget is that
-/// load's error.
+/// What the pictures that come from outside may take together once decoded, in the whole program: those
+/// of downloaded or stored movies and packages, of advert feeds and of web pages. A file of a few
+/// kilobytes can ask for gigabytes, and a screen can hold many such loads at once, so each picture is
+/// counted from its file header before anything is decoded and holds its share for as long as it lives,
+/// whether its pixels are in memory or have been let go, to be decoded again. A picture that would take the
+/// budget past its limit is its load's error. Any thread may charge.
 class RT_API PictureBudget final {
 public:
-  /// Twice the largest packaged movie, and a fraction of the memory that the game itself takes.
-  static constexpr std::int64_t DEFAULT_PIXELS = 16'000'000;
+  /// Room for three loads as large as the largest packaged movie takes twice over: a stored picker, the
+  /// page of news over it and its adverts. It is about twice the memory that the game's own pictures take.
+  static constexpr std::int64_t DEFAULT_PIXELS = 48'000'000;
+  /// The id of the error of a picture that does not fit.
+  static constexpr int REFUSED = 0x50420001;
 
-  /// For budgets made from now on.
-  static void setDefaultPixels(std::int64_t pixels);
-  static std::int64_t defaultPixels();
+  /// A picture's share, given back when the last copy goes; empty for what costs nothing.
+  using Share = std::shared_ptr<const void>;
+  /// Charges a load's pictures as they are read: the program's budget for outside content, perhaps with
+  /// more checks. Empty for packaged content, which was made to fit.
+  using Charger = std::function<Share(std::string_view file, std::string_view name)>;
 
-  /// `what` names the load in the error, as in "The movie's pictures ...".
-  explicit PictureBudget(std::string what, std::int64_t pixels = defaultPixels());
+  /// The one budget of the program. It is never destroyed, since pictures may outlive any static.
+  static PictureBudget& program();
 
-  /// Throws when the picture would take the load past its budget; bytes that are no picture cost nothing.
-  void charge(std::string_view file, std::string_view name);
-  /// Every picture of the package.
-  void charge(const AssetPackage& package);
-  bool isExceeded() const { return _exceeded; }
-  /// Has each file decoded once as it is charged, so that one that is no picture, or is damaged past its
-  /// header, is the load's error too: for the pictures of a download whose packaged original can take its
-  /// place, where a picture that shows as nothing cannot. The budget bounds what that takes, one picture
-  /// at a time.
-  void setDecodesToCheck(bool decodes) { _decodesToCheck = decodes; }
-  /// Called once, with the error, when a picture is first refused.
-  std::function<void(const std::string& error)> onExceeded;
+  explicit PictureBudget(std::int64_t pixels = DEFAULT_PIXELS) : _limit(pixels) {}
+  PictureBudget(const PictureBudget&) = delete;
+  PictureBudget& operator=(const PictureBudget&) = delete;
+
+  /// Throws an error of id `REFUSED` when the picture would not fit; bytes that are no picture cost
+  /// nothing.
+  Share charge(std::string_view file, std::string_view name);
+  /// For a count of pixels already known.
+  Share charge(std::int64_t pixels, std::string_view name);
+
+  std::int64_t used() const;
+  std::int64_t limit() const;
+  /// For shares charged from now on; those already charged stay.
+  void setLimit(std::int64_t pixels);
 
 private:
-  std::string _what;
+  void release(std::int64_t pixels);
+
+  mutable std::mutex _mutex;
   std::int64_t _limit;
-  std::int64_t _room;
-  bool _exceeded = false;
-  bool _decodesToCheck = false;
+  std::int64_t _used = 0;
 };
 
 } // namespace rt

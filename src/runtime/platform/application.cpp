@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -55,6 +56,8 @@ void Application::requestClose() {
 
 void Application::setActive(bool active) {
   _active = active;
+  if (active)
+    notePlayerAct();
   dispatch(active ? ACTIVATE : DEACTIVATE);
 }
 
@@ -63,10 +66,12 @@ void Application::openLink(const std::string& address) {
   const bool admitted =
       scheme && (*scheme == MAIL ? hasOnlyMailFields(address)
                                  : std::ranges::find(_admittedSchemes, *scheme) != _admittedSchemes.end());
-  if (admitted)
-    Runtime::current().outside().openLink(address);
-  else
+  if (!admitted)
     platformLog("Not opening the link \"" + address + "\": only web, store and mail links are opened.");
+  else if (!std::exchange(_mayOpenLink, false))
+    platformLog("Not opening the link \"" + address + "\": one act of the player opens one link at most.");
+  else
+    Runtime::current().outside().openLink(address);
 }
 
 void Application::admitLinkSchemes(std::span<const std::string_view> schemes) {

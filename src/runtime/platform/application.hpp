@@ -53,8 +53,11 @@ public:
 
   /// Hands a link to the system's browser, store or mail client. Only web addresses, mail without
   /// attachments and the admitted schemes get there; any other link is logged and dropped, since one that
-  /// outside content names could open a local file or another program.
+  /// outside content names could open a local file or another program. So is every link after the first
+  /// since the player last acted, lest a flood of events open a window for each.
   void openLink(const std::string& address);
+  /// The player pressed, typed or came back to the application: the start of a run counts too.
+  void notePlayerAct() { _mayOpenLink = true; }
   /// Lets links of these schemes, in lower case, reach the system as well.
   void admitLinkSchemes(std::span<const std::string_view> schemes);
 
@@ -82,6 +85,7 @@ public:
 private:
   bool _exited = false;
   bool _active = true;
+  bool _mayOpenLink = true;
   std::vector<std::string> _admittedSchemes{"http", "https"};
   bool _keepAwake = false;
   bool _gestureMode = false;

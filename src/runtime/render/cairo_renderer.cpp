@@ -9,13 +9,15 @@
 namespace rt {
 
 struct CairoRenderer::State {
+  explicit State(bool waitsForPictures) : watcher(waitsForPictures) {}
+
   StageWatcher watcher;
   StillCopies copies;
   DrawList shown;
   Surface pixels;
 };
 
-CairoRenderer::CairoRenderer() : _state(std::make_unique<State>()) {}
+CairoRenderer::CairoRenderer(bool waitsForPictures) : _state(std::make_unique<State>(waitsForPictures)) {}
 
 CairoRenderer::~CairoRenderer() = default;
 
@@ -45,7 +47,7 @@ const Surface& CairoRenderer::pixels() const {
 }
 
 Ref<Picture> snapshot(const Stage& stage) {
-  CairoRenderer renderer;
+  CairoRenderer renderer(true);
   renderer.render(stage);
   return std::make_shared<Picture>(std::make_shared<Picture::Data>("", renderer.pixels().copy(), 1));
 }

@@ -11,7 +11,8 @@ class Stage;
 /// Draws a stage into memory, frame after frame, repainting only what has changed.
 class RT_API CairoRenderer final {
 public:
-  CairoRenderer();
+  /// One that waits for every picture draws each frame whole, as a snapshot must.
+  explicit CairoRenderer(bool waitsForPictures = false);
   ~CairoRenderer();
 
   /// Brings `pixels` up to date for a window of that many pixels, and answers the areas it repainted.

@@ -98,18 +98,22 @@ Picture::Data::Audience::~Audience() {
   --audiences;
 }
 
-Picture::Data::Data(std::string name, Rect box, double density, std::function<Surface()> produce)
-    : name(std::move(name)), box(box), density(density), _produce(std::move(produce)) {}
+Picture::Data::Data(std::string name, Rect box, double density, std::function<Surface()> produce, Share share)
+    : name(std::move(name)), box(box), density(density), _produce(std::move(produce)),
+      _share(std::move(share)) {}
 
 Picture::Data::Data(std::string name, Surface pixels, double density)
     : name(std::move(name)), box{0, 0, pixels.width() / density, pixels.height() / density}, density(density),
       _kept(std::make_shared<const Image>(std::move(pixels))) {}
 
-Picture::Data::Data(std::string name, Surface pixels, double density, std::function<Surface()> produce)
+Picture::Data::Data(std::string name, Surface pixels, double density, std::function<Surface()> produce,
+                    Share share)
     : name(std::move(name)), box{0, 0, pixels.width() / density, pixels.height() / density}, density(density),
-      _produce(std::move(produce)) {
+      _produce(std::move(produce)), _share(std::move(share)) {
   auto image = std::make_shared<const Image>(std::move(pixels));
   _image = image;
+  if (_share)
+    _awaited = image;
   cacheFor(*this).touch(this, image);
 }
 
@@ -122,8 +126,10 @@ Ref<const Image> Picture::Data::imageIfReady() {
   if (!lock || !_fault.empty())
     return nullptr;
   auto image = _image.lock();
-  if (image)
+  if (image) {
     cacheFor(*this).touch(this, image);
+    _awaited = nullptr;
+  }
   return image ? image : _kept;
 }
 
@@ -138,6 +144,7 @@ Ref<const Image> Picture::Data::image() {
       _image = image = std::make_shared<const Image>(_produce());
     }
     cacheFor(*this).touch(this, image);
+    _awaited = nullptr;
     return image;
   } catch (const std::exception& error) {
     cacheFor(*this).forget(this);
@@ -146,17 +153,34 @@ Ref<const Image> Picture::Data::image() {
   }
 }
 
+bool Picture::Data::isReady() {
+  const std::unique_lock lock(_mutex, std::try_to_lock);
+  return lock && _fault.empty() && (_kept || !_image.expired());
+}
+
 std::string Picture::Data::takeFault() {
   const std::lock_guard lock(_mutex);
   return std::exchange(_fault, {});
 }
 
 void Picture::Data::prefetch() {
-  if (audiences == 0 || imageIfReady() || _queued.exchange(true))
+  prefetch(false);
+}
+
+void Picture::Data::prefetchForDrawing() {
+  prefetch(true);
+}
+
+void Picture::Data::prefetch(bool keep) {
+  if (audiences == 0 || isReady() || _queued.exchange(true))
     return;
-  const auto decode = [weak = weak_from_this()] {
+  const auto decode = [weak = weak_from_this(), keep] {
     if (const auto data = weak.lock()) {
-      data->image();
+      auto image = data->image();
+      if (keep) {
+        const std::lock_guard lock(data->_mutex);
+        data->_awaited = std::move(image);
+      }
       data->_queued = false;
     }
   };

@@ -19,11 +19,16 @@ public:
     Audience& operator=(const Audience&) = delete;
   };
 
-  Data(std::string name, Rect box, double density, std::function<Surface()> produce);
+  /// What a picture from outside holds of the budget for such pictures. The frame never waits for one of
+  /// them to be decoded, since a file from outside may take long; it is drawn once it is ready.
+  using Share = std::shared_ptr<const void>;
+
+  Data(std::string name, Rect box, double density, std::function<Surface()> produce, Share share = {});
   /// Pixels that cannot be made again, and so stay.
   Data(std::string name, Surface pixels, double density);
-  /// Pixels already made, which go to the cache like any others.
-  Data(std::string name, Surface pixels, double density, std::function<Surface()> produce);
+  /// Pixels already made, which go to the cache like any others; those of a picture from outside stay until
+  /// they are first drawn, so that they are not made twice.
+  Data(std::string name, Surface pixels, double density, std::function<Surface()> produce, Share share = {});
   ~Data();
 
   /// Null when the pixels would have to be made or waited for.
@@ -32,6 +37,9 @@ public:
   Ref<const Image> image();
   std::string takeFault();
   void prefetch();
+  /// For a picture that the frame does not wait for: its pixels, once made, stay until they are drawn.
+  void prefetchForDrawing();
+  bool isFromOutside() const { return static_cast<bool>(_share); }
   /// Known without making them.
   double pixelCount() const { return box.width * box.height * density * density; }
 
@@ -40,12 +48,18 @@ public:
   const double density;
 
 private:
+  void prefetch(bool keep);
+  bool isReady();
+
   std::function<Surface()> _produce;
+  Share _share;
   /// Held while the pixels are being made.
   std::mutex _mutex;
   std::weak_ptr<const Image> _image;
   /// Holds pixels that cannot be made again.
   Ref<const Image> _kept;
+  /// Holds the pixels of a picture from outside from their making until they are drawn.
+  Ref<const Image> _awaited;
   std::string _fault;
   std::atomic<bool> _queued = false;
 };

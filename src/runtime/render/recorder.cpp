@@ -111,8 +111,16 @@ void Recorder::drawPicture(const Picture& picture) {
     return;
   _items[index].smoothed = _state.smoothPictures;
   _items[index].image = picture.data().imageIfReady();
-  if (!_items[index].image)
-    _waiting.emplace_back(index, picture.data().shared_from_this());
+  if (_items[index].image)
+    return;
+  // A picture from outside may take longer to decode than a frame can wait.
+  if (picture.data().isFromOutside() && _state.leavesOutPictures && !_state.inGroup) {
+    picture.data().prefetchForDrawing();
+    _items.pop_back();
+    _leftOut = true;
+    return;
+  }
+  _waiting.emplace_back(index, picture.data().shared_from_this());
 }
 
 void Recorder::drawFigure(const Figure& figure) {

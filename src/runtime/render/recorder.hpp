@@ -16,6 +16,8 @@ struct DrawState {
   double alpha = 1;
   /// Within a group, whose pixels are kept, and so must hold nothing provisional.
   bool inGroup = false;
+  /// Whether a picture from outside that is still being decoded is left out for now.
+  bool leavesOutPictures = true;
   /// Within a mask, of which only the outline counts.
   bool inMask = false;
   /// Pictures are smoothed only at the stage's higher qualities.
@@ -32,8 +34,10 @@ public:
 
   /// Adds an object and all below it; the state is its parent's.
   void add(const DisplayObject& object, DrawState state);
-  /// Waits for the pictures that are not yet decoded.
+  /// Waits for the pictures that are not yet decoded, but for those left out.
   DrawList finish();
+  /// Whether a picture was left out, to be drawn in a later frame.
+  bool leftOut() const { return _leftOut; }
 
 private:
   void addPlaced(const DisplayObject& object, DrawState state);
@@ -59,6 +63,8 @@ private:
   DrawList _items;
   /// Items by their index, and the pictures that they wait for.
   std::vector<std::pair<std::size_t, Ref<Picture::Data>>> _waiting;
+
+  bool _leftOut = false;
 
   const DisplayObject* _painting = nullptr;
   DrawState _state;

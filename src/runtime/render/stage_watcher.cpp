@@ -24,7 +24,7 @@ std::optional<DrawList> StageWatcher::look(const Stage& stage, const PixelRect& 
       Matrix::scaling(window.width() / points.width, window.height() / points.height));
   if (const View view{stage.id(), matrix, window}; std::exchange(_view, view) != view)
     _rasters.clear();
-  else if (_revision == stage.treeRevision() && !_rasters.isRough())
+  else if (_revision == stage.treeRevision() && !_rasters.isRough() && !_incomplete)
     return std::nullopt;
   _revision = stage.treeRevision();
 
@@ -35,10 +35,13 @@ std::optional<DrawList> StageWatcher::look(const Stage& stage, const PixelRect& 
 
   _rasters.beginFrame();
   Recorder recorder(_rasters, window);
-  recorder.add(
-      stage,
-      {.matrix = matrix, .view = matrix, .clip = clip, .smoothPictures = stage.quality() >= Quality::High});
+  recorder.add(stage, {.matrix = matrix,
+                       .view = matrix,
+                       .clip = clip,
+                       .leavesOutPictures = !_waitsForPictures,
+                       .smoothPictures = stage.quality() >= Quality::High});
   DrawList items = recorder.finish();
+  _incomplete = recorder.leftOut();
   items.insert(items.begin(), {.bounds = window, .color = backgroundOf(stage)});
   dropHidden(items);
   return items;

@@ -10,6 +10,9 @@ class Stage;
 /// Follows a stage from frame to frame, and says what a window of it must show.
 class StageWatcher {
 public:
+  /// One that waits for every picture, as a snapshot must.
+  explicit StageWatcher(bool waitsForPictures = false) : _waitsForPictures(waitsForPictures) {}
+
   /// Nothing when the last answer still holds. The first item covers the whole window.
   std::optional<DrawList> look(const Stage& stage, const PixelRect& window);
 
@@ -26,6 +29,9 @@ private:
   RasterCache _rasters;
   View _view;
   std::uint64_t _revision = 0;
+  bool _waitsForPictures;
+  /// The last list left out a picture that is still being decoded.
+  bool _incomplete = false;
 };
 
 } // namespace rt

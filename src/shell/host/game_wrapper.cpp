@@ -124,6 +124,7 @@ void GameWrapper::configure(const rt::DynamicObject& apiClass) const {
 void GameWrapper::showGame() {
   QVGameWrapper& document = QVGameWrapper::instance();
   _gameLoader->setVisible(true);
+  _gameLoader->onShown();
   QVGameDataAPI::instance().logStat(QVGameDataAPI::STAT_GAME_PLAY);
   if (document.showGameStartAd)
     showAdvertisement("gameStart");

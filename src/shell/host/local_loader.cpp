@@ -1,5 +1,6 @@
 #include "shell/host/local_loader.hpp"
 
+#include "runtime/io/checksum.hpp"
 #include "runtime/io/load.hpp"
 #include "runtime/io/url.hpp"
 
@@ -10,12 +11,24 @@ void LocalLoader::load(const std::string& address, Statics statics) {
     after(0, [this] { fail("A module cannot be loaded from a web address."); });
     return;
   }
+  _stored = StoredModule::at(address);
   rt::loadBytes(this, address, [this, statics](const rt::Result<rt::Bytes>& bytes) {
-    if (bytes)
-      loadBytes(*bytes, statics);
-    else
-      fail(bytes.error());
+    if (!bytes)
+      return fail(bytes.error());
+    if (_stored)
+      _digest = rt::md5(*bytes);
+    loadBytes(*bytes, statics);
   });
+}
+
+void LocalLoader::starting() {
+  if (_stored)
+    _stored->mark(_digest);
+}
+
+void LocalLoader::onShown() {
+  if (_stored)
+    after(StoredModule::SOUND_AFTER_SECONDS, [this] { _stored->clearMark(); });
 }
 
 void LocalLoader::fail(const std::string& reason) {

@@ -6,7 +6,11 @@
 #include "runtime/loading/picture_budget.hpp"
 #include "shell/device/file_storage.hpp"
 
+#include "runtime/core/off_loop.hpp"
+
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace shell {
 namespace {
@@ -32,7 +36,7 @@ rt::Ref<rt::Picture> AssetLibrary::getBitmapData(std::string_view name) {
   if (found == _assets.end())
     return nullptr;
   Asset& asset = found->second;
-  if (!asset.picture)
+  if (!asset.picture && !asset.fromOutside)
     asset.picture = asset.part.picture();
   return asset.picture;
 }
@@ -51,7 +55,37 @@ void AssetLibrary::startNext() {
 }
 
 void AssetLibrary::finish(const rt::Result<rt::Bytes>& file) {
-  const bool loaded = file && registerParts(*file);
+  auto package = file ? readPackage(*file) : std::nullopt;
+  if (!package)
+    return conclude(false);
+  if (std::ranges::none_of(package->shares, [](const auto& share) { return static_cast<bool>(share); })) {
+    registerParts(*package, {});
+    return conclude(true);
+  }
+  // A picture from outside may take long to decode. Each is decoded once here, so that one that is damaged
+  // is known, and again when it is drawn, without holding the frame.
+  const auto parts = std::make_shared<Package>(*std::move(package));
+  _decoding = rt::offLoop<std::vector<rt::Ref<rt::Picture>>>(
+      *this,
+      [parts] {
+        std::vector<rt::Ref<rt::Picture>> pictures;
+        for (std::size_t index = 0; index < parts->shares.size(); ++index) {
+          const auto& part = parts->package.parts()[index];
+          const auto checked = parts->shares[index] ? part.picture() : nullptr;
+          pictures.push_back(checked ? rt::Picture::deferred(
+                                           part.name, checked->box(), checked->density(),
+                                           [bytes = part.bytes] { return bytes; }, parts->shares[index])
+                                     : nullptr);
+        }
+        return pictures;
+      },
+      [this, parts](const rt::Result<std::vector<rt::Ref<rt::Picture>>>& pictures) {
+        registerParts(*parts, *pictures);
+        conclude(true);
+      });
+}
+
+void AssetLibrary::conclude(bool loaded) {
   // A damaged or oversized download must not take the packaged file's place for good.
   if (!loaded && !std::exchange(_remoteAssetQue.front().packagedOnly, true)) {
     rt::trace("Loading the packaged " + _remoteAssetQue.front().filePath + " instead");
@@ -65,30 +99,38 @@ void AssetLibrary::finish(const rt::Result<rt::Bytes>& file) {
     startNext();
 }
 
-bool AssetLibrary::registerParts(const rt::Bytes& file) {
-  rt::AssetPackage package;
+std::optional<AssetLibrary::Package> AssetLibrary::readPackage(const rt::Bytes& file) const {
+  const AssetQue& request = _remoteAssetQue.front();
+  Package read;
   try {
-    package = rt::AssetPackage::parse(file);
+    read.package = rt::AssetPackage::parse(file);
   } catch (const rt::Error& error) {
-    rt::trace(
-        fmt::format("{} is not a valid asset package: {}", _remoteAssetQue.front().filePath, error.what()));
-    return false;
+    rt::trace(fmt::format("{} is not a valid asset package: {}", request.filePath, error.what()));
+    return std::nullopt;
   }
+  const bool fromOutside = !request.packagedOnly || rt::comesFromOutside(request.filePath);
   try {
-    rt::PictureBudget("package").charge(package);
+    for (const auto& part : read.package.parts())
+      read.shares.push_back(fromOutside ? rt::PictureBudget::program().charge(part.bytes, part.name)
+                                        : nullptr);
   } catch (const rt::Error& error) {
-    rt::trace(fmt::format("{} cannot be used: {}", _remoteAssetQue.front().filePath, error.what()));
-    return false;
+    rt::trace(fmt::format("{} cannot be used: {}", request.filePath, error.what()));
+    return std::nullopt;
   }
-  for (const auto& part : package.parts()) {
-    rt::trace("Registering " + part.name);
-    _assetNames.push_back(part.name);
-    _assets[part.name] = {part};
+  return read;
+}
+
+void AssetLibrary::registerParts(const Package& read, const std::vector<rt::Ref<rt::Picture>>& pictures) {
+  const auto& parts = read.package.parts();
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    rt::trace("Registering " + parts[index].name);
+    _assetNames.push_back(parts[index].name);
+    _assets[parts[index].name] = {parts[index], pictures.empty() ? nullptr : pictures[index],
+                                  !pictures.empty()};
   }
-  for (const auto& part : package.parts())
+  for (const auto& part : parts)
     if (part.name.ends_with(FONT_MARKER))
       registerFont(part.name);
-  return true;
 }
 
 void AssetLibrary::registerFont(std::string_view marker) const {

@@ -45,19 +45,33 @@ private:
 
   struct Asset {
     rt::AssetPackage::Part part;
-    /// Decoded at its first use.
+    /// Decoded at its first use; a picture from outside is checked as it loads, and holds its share of the
+    /// program's budget for such pictures.
     rt::Ref<rt::Picture> picture;
+    bool fromOutside = false;
+  };
+
+  /// A package read, whose pictures from outside have been charged, part by part.
+  struct Package {
+    rt::AssetPackage package;
+    std::vector<rt::Picture::Share> shares;
   };
 
   void startNext();
   void finish(const rt::Result<rt::Bytes>& file);
-  bool registerParts(const rt::Bytes& file);
+  /// Tries the packaged file after a stored one that failed, or calls back and starts the next request.
+  void conclude(bool loaded);
+  /// Nothing for a file that is no package, or whose pictures do not fit.
+  std::optional<Package> readPackage(const rt::Bytes& file) const;
+  /// `pictures`, when there are any, are those of the parts.
+  void registerParts(const Package& read, const std::vector<rt::Ref<rt::Picture>>& pictures);
   void registerFont(std::string_view marker) const;
 
   /// The first request is the one being loaded.
   std::deque<AssetQue> _remoteAssetQue;
   std::map<std::string, Asset, std::less<>> _assets;
   std::vector<std::string> _assetNames;
+  rt::Task _decoding;
 };
 
 } // namespace shell

@@ -1,9 +1,14 @@
 #include "shell/overlays/menu_screen.hpp"
 
+#include "runtime/core/runtime.hpp"
+#include "runtime/core/strings.hpp"
 #include "shell/overlays/action_manager.hpp"
 #include "shell/overlays/menu_item_base.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace shell {
 
@@ -32,10 +37,32 @@ void MenuItem::dispose() {
 
 void MenuScreen::renderMenu() {
   _active = true;
-  for (const auto& item : _renderData.children("item"))
-    _menuList.push_back(add<MenuItem>(_parentMenuName, item));
+  for (const auto& item : _renderData.children("item")) {
+    const auto built = add<MenuItem>(_parentMenuName, item);
+    if (const auto excess = excessOf(*built)) {
+      rt::trace(fmt::format("An item of the menu {} of the overlay {} is left out: {}",
+                            _renderData.attribute("id"), _parentMenuName, *excess));
+      removeChild(built);
+      continue;
+    }
+    _menuList.push_back(built);
+  }
   for (const auto& enterAction : _renderData.children("enterAction"))
     ActionManager::instance().doAction(enterAction.attribute("action"));
+}
+
+std::optional<std::string> MenuScreen::excessOf(const MenuItem& item) const {
+  // The menu lies in its manager, which the overlay places.
+  rt::Rect box = matrix().apply(item.bounds());
+  if (parent())
+    box = parent()->matrix().apply(box);
+  const std::pair<const char*, double> measures[]{
+      {"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height}};
+  for (const auto& [measure, value] : measures)
+    if (!(std::abs(value) <= MenuItem::FARTHEST_REACH))
+      return fmt::format("as drawn, it has {} {}, beyond {}", measure, rt::formatNumber(value),
+                         MenuItem::FARTHEST_REACH);
+  return std::nullopt;
 }
 
 void MenuScreen::update() {

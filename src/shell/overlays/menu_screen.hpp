@@ -3,6 +3,7 @@
 #include "runtime/core/xml.hpp"
 #include "runtime/display/sprite.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ class MenuItemBase;
 /// Holds the drawing of one `item` at its place in the menu.
 class MenuItem final : public rt::Sprite {
 public:
+  /// In design pixels, twice the longer side of the frame. An item placed or sized past this serves nothing
+  /// and, as a shape takes the taps on all of its fill, one of them can cover the whole screen.
+  static constexpr double FARTHEST_REACH = 2048;
+
   MenuItem(std::string overlayName, rt::Xml data);
 
   /// Builds the drawing afresh.
@@ -38,7 +43,8 @@ public:
   MenuScreen(rt::Xml renderData, std::string parentMenuName)
       : _renderData(std::move(renderData)), _parentMenuName(std::move(parentMenuName)) {}
 
-  /// Builds the items, then runs the enter actions as they are written.
+  /// Builds the items, then runs the enter actions as they are written. An item whose box as drawn, after
+  /// its scale and its parents', lies or reaches past `MenuItem::FARTHEST_REACH` in the overlay is left out.
   void renderMenu();
   /// Rebuilds every item but the pictures, which fills in the placeholders anew.
   void update();
@@ -48,6 +54,9 @@ public:
   const std::vector<rt::Ref<MenuItem>>& menuList() const { return _menuList; }
 
 private:
+  /// Why the item as drawn goes too far, or nothing.
+  std::optional<std::string> excessOf(const MenuItem& item) const;
+
   rt::Xml _renderData;
   std::string _parentMenuName;
   std::vector<rt::Ref<MenuItem>> _menuList;

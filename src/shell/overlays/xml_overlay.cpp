@@ -26,9 +26,7 @@ constexpr int DEFAULT_LAYER = 1;
 /// menu would hold the frame for long.
 constexpr std::size_t MOST_ITEMS = 100;
 constexpr std::size_t MOST_FILTERS = 4;
-/// In design pixels, twice the longer side of the frame. An item placed or sized past this serves nothing
-/// and, as a shape takes the taps on all of its fill, one of them can cover the whole screen.
-constexpr double FARTHEST_REACH = 2048;
+constexpr double FARTHEST_REACH = MenuItem::FARTHEST_REACH;
 
 /// How much of the free room lies before a box that is aligned that way.
 double shareBefore(std::string_view align, std::string_view farSide) {

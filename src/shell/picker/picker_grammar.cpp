@@ -2,7 +2,7 @@
 #include "runtime/io/url.hpp"
 #include "runtime/loading/module.hpp"
 #include "shell/console/stage_button_adapter.hpp"
-#include "shell/device/file_storage.hpp"
+#include "shell/device/stored_module.hpp"
 #include "shell/host/protocol.hpp"
 #include "shell/overlays/overlay_manager.hpp"
 #include "shell/picker/multi_app_controller.hpp"
@@ -125,7 +125,7 @@ rt::Ref<ICommand> MultiAppController::commandFor(const rt::DisplayObject& child,
   if (type == "loadgame" && hasArgument(" is btn of type loadgame but does not have the game's name.  Format "
                                         "should be btn_loadgame_[file name without its extension]"))
     return rt::make<StartGameCommand>(
-        FileStorage::getFilePath(name.argument + std::string(rt::Module::EXTENSION)), *this);
+        StoredModule::lookUp(name.argument + std::string(rt::Module::EXTENSION)), *this);
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "runtime/io/file.hpp"
 #include "runtime/io/http.hpp"
 
+#include <functional>
 #include <string>
 
 namespace shell {
@@ -25,7 +26,9 @@ public:
   /// The version of the stored copy; empty when there is none.
   static std::string storedVersion(const std::string& name);
 
-  explicit DailyLevelFileLoader(Entry entry) : _entry(std::move(entry)) {}
+  /// A file that has arrived is kept only while `hasRoom` answers true.
+  DailyLevelFileLoader(Entry entry, std::function<bool()> hasRoom)
+      : _entry(std::move(entry)), _hasRoom(std::move(hasRoom)) {}
 
   /// Does nothing while a download runs. A name that would leave the storage folder fails at once.
   void startDownload(const std::string& remotePath);
@@ -36,15 +39,20 @@ public:
   bool complete() const { return _complete; }
   /// From 0 to 1; a file that failed counts as 1.
   double progress() const { return _progress; }
+  /// The bytes that have arrived so far.
+  std::size_t received() const { return _received; }
 
 private:
-  void store(const rt::File& localFile, const rt::HttpResponse& response) const;
+  /// Puts the file that arrived in place, and its version beside it, off the loop.
+  void store(const rt::File& localFile, const rt::HttpResponse& response);
   void fail(const std::string& reason);
 
   Entry _entry;
+  std::function<bool()> _hasRoom;
   rt::Task _request;
   bool _complete = false;
   double _progress = 0;
+  std::size_t _received = 0;
 };
 
 } // namespace shell

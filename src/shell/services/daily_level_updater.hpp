@@ -25,12 +25,16 @@ private:
   void takeList(const rt::Result<rt::HttpResponse>& response);
   void startDownloads(const rt::HttpResponse& list);
   void update();
+  /// What this run's files have brought so far.
+  std::uintmax_t received() const;
   void finish(std::string_view outcome);
 
   std::string _baseURL;
   std::function<void()> _onComplete;
   rt::Ref<DailyLevelUpdaterUI> _ui;
   std::vector<rt::Ref<DailyLevelFileLoader>> _loading;
+  /// What this run's files may take on disk.
+  std::uintmax_t _room = 0;
 };
 
 } // namespace shell

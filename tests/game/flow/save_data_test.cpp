@@ -4,6 +4,7 @@
 #include "game/game_fixture.hpp"
 #include "runtime/io/disk.hpp"
 #include "runtime/io/local_store.hpp"
+#include "runtime/platform/application.hpp"
 
 namespace game {
 namespace {
@@ -28,6 +29,21 @@ TEST(SaveData, KeepsEachDifficultysRecordOverARestart) {
   EXPECT_EQ(globals().SCORE_POINTS, -40);
   globals().DIFFICULT_LEVEL = DifficultLevel::NORMAL;
   EXPECT_FALSE(SaveData::loadData());
+}
+
+TEST(SaveData, AGameWithoutAHostWritesAFailedSaveAsTheApplicationExits) {
+  test::GameApp app;
+  const auto file = app.dataDir() / "stores/Brinmoor1.json";
+  std::filesystem::create_directories(file);
+  app.startStory(test::missionRecord(16));
+  app.run([] { GameManager::instance().followApplication(); });
+  app.tapOn({.name = "onMenu"});
+  ASSERT_TRUE(app.waitFor({.className = "NotSavedScreen"}, 0.5));
+
+  std::filesystem::remove(file);
+  app.run([] { rt::application().exit(); });
+  ASSERT_TRUE(std::filesystem::is_regular_file(file));
+  EXPECT_EQ(rt::Value::fromJson(rt::readFile(file))["saveData"]["currentMission"].toInt(), 16);
 }
 
 TEST(SaveData, ARecordThatTheGameCannotHaveWrittenIsUnreadable) {

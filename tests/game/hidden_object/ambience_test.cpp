@@ -18,6 +18,20 @@ protected:
     open(HoType::IMAGES, twelveItems() + R"(<asset type="prl" planLayer="1" pX="400" pY="400"/>)");
   }
   bool pearlOnOffer() const { return app.hit(PEARL).parent() == app.find({.className = "Pearl"}).get(); }
+  bool clamOpen() const { return !app.shows({.art = "shellClose"}); }
+  /// Waits for the clam to offer its pearl, and takes it.
+  void takePearl() {
+    ASSERT_TRUE(app.waitUntil([this] { return pearlOnOffer(); }, 400));
+    app.tap(PEARL);
+  }
+  /// Where the panel shows the pearls held beyond the first.
+  std::vector<double> extraPearls() const {
+    std::vector<double> places;
+    for (const auto& picture : app.findAll({.art = "pearl"}, scene->panel()))
+      places.push_back(picture->x());
+    std::ranges::sort(places);
+    return places;
+  }
 
   static constexpr rt::Point PEARL{490, 406};
 };
@@ -53,6 +67,54 @@ TEST_F(Ambience, TheClamOffersItsPearlForThreeSecondsUntilThreeAreHeld) {
     app.tap(PEARL);
     EXPECT_EQ(label("pearls"), std::to_string(held));
     EXPECT_EQ(pearlOnOffer(), !takes);
+  }
+}
+
+TEST_F(Ambience, APearlFromTheClamRechargesAnEmptyHintAndShowsBesideTheCount) {
+  // Pearls left over from an earlier scene count for nothing.
+  globals().PEARLS_COUNT = 3;
+  openWithClam();
+  app.wait(0.2);
+  EXPECT_EQ(label("pearls"), "1");
+  EXPECT_THAT(extraPearls(), testing::IsEmpty());
+
+  tapHint();
+  app.wait(5);
+  EXPECT_EQ(label("pearls"), "0");
+  EXPECT_FALSE(hintWorks());
+  takePearl();
+  EXPECT_EQ(label("pearls"), "1");
+  app.wait(2.9);
+  EXPECT_FALSE(hintWorks());
+  app.wait(0.2);
+  EXPECT_TRUE(hintWorks());
+
+  takePearl();
+  EXPECT_EQ(label("pearls"), "2");
+  EXPECT_THAT(extraPearls(), testing::ElementsAre(873));
+  takePearl();
+  EXPECT_EQ(label("pearls"), "3");
+  EXPECT_THAT(extraPearls(), testing::ElementsAre(826, 873));
+
+  // A pearl taken while the hint recharges, with pearls still held, leaves the recharge as it was.
+  ASSERT_TRUE(app.waitUntil([this] { return pearlOnOffer(); }, 400));
+  tapHint();
+  app.wait(0.1);
+  EXPECT_EQ(label("pearls"), "2");
+  app.tap(PEARL);
+  EXPECT_EQ(label("pearls"), "3");
+  app.wait(3.2);
+  EXPECT_FALSE(hintWorks());
+  app.wait(0.2);
+  EXPECT_TRUE(hintWorks());
+}
+
+TEST_F(Ambience, APearlThatIsNotTakenIsOfferedAtEveryOpening) {
+  openWithClam();
+  for (int opening = 0; opening < 8; ++opening) {
+    ASSERT_TRUE(app.waitUntil([this] { return clamOpen(); }, 27));
+    EXPECT_TRUE(pearlOnOffer()) << opening;
+    ASSERT_TRUE(app.waitUntil([this] { return !clamOpen(); }, 4));
   }
 }
 

@@ -85,15 +85,28 @@ TEST_F(Countdown, StackedPopupsHoldTheClockUntilTheLastHasGone) {
   EXPECT_FALSE(app.shows({.className = "StarsTutorial"}));
   EXPECT_TRUE(stopped(0.9));
   EXPECT_FALSE(stopped(0.2));
+}
 
-  // A popup that was open when the clock last started holds it no more.
+TEST_F(Countdown, PopupsOpenWhenTheClockLastStartedHoldItNoMore) {
+  const auto counter = app.show<TimerTextField>(60);
+  clock().startTime();
+  const auto earlier = app.show<StarsTutorial>();
   app.show<PuzzleTutorial>();
   clock().startTime();
   app.show<MathTutorial>();
+
+  // Neither an earlier popup's going nor a resume that the host asks for meanwhile frees the clock.
+  app.send("qvwGameResumed");
+  earlier->destroy();
+  app.wait(5);
+  EXPECT_EQ(counter->sTime(), 60);
+
+  // The popup opened since is the last that holds it.
   app.tap({20, 20});
-  app.tap({20, 20});
+  EXPECT_FALSE(app.shows({.className = "MathTutorial"}));
+  ASSERT_TRUE(app.shows({.className = "PuzzleTutorial"}));
   app.wait(1.1);
-  EXPECT_EQ(counter->sTime(), 57);
+  EXPECT_EQ(counter->sTime(), 59);
 }
 
 TEST_F(Countdown, ABarStepsAtItsFrequencyUntilItsEnd) {

@@ -17,8 +17,13 @@ TEST(Json, RoundTripsInOrderAndRefusesRubbish) {
   EXPECT_EQ(rt::Value::fromJson(text).toJson(), text);
   EXPECT_TRUE(rt::Value::fromJson(text)["z"][9]["deeper"].isNull());
   EXPECT_EQ(rt::Value("\xFF").toJson(), "\"\xEF\xBF\xBD\"");
-  for (const std::string& bad :
-       {std::string(), text.substr(0, 20), std::string("1e999"), repeated("[", 200'000)})
+  // The root with a hundred levels within it, and 8 MB of text, are the bounds.
+  const auto nested = [](int depth) { return repeated("[", depth) + repeated("]", depth); };
+  const auto sized = [](std::size_t size) { return '"' + std::string(size - 2, 'a') + '"'; };
+  for (const std::string& within : {nested(101), sized(8 << 20)})
+    EXPECT_TRUE(rt::Value::tryJson(within)) << within.substr(0, 20);
+  for (const std::string& bad : {std::string(), text.substr(0, 20), std::string("1e999"),
+                                 repeated("[", 200'000), nested(102), sized((8 << 20) + 1)})
     EXPECT_FALSE(rt::Value::tryJson(bad)) << bad.substr(0, 20);
 }
 
@@ -45,9 +50,13 @@ TEST(Xml, ReadsLocalNamesAndRefusesRubbish) {
 
   rt::Xml(root).set("lang", "changed");
   EXPECT_EQ(root.attribute("lang"), "x");
+  const auto nested = [](int depth) { return repeated("<a>", depth) + repeated("</a>", depth); };
+  const auto sized = [](std::size_t size) { return "<a>" + std::string(size - 7, 'a') + "</a>"; };
+  for (const std::string& within : {nested(101), sized(8 << 20)})
+    EXPECT_NO_THROW(rt::Xml::parse(within)) << within.substr(0, 20);
   for (const std::string& bad :
-       {std::string(), std::string("<a><b></a>"), repeated("<a>", 200'000) + repeated("</a>", 200'000)})
-    EXPECT_THROW(rt::Xml::parse(bad), rt::Error);
+       {std::string(), std::string("<a><b></a>"), nested(200'000), nested(102), sized((8 << 20) + 1)})
+    EXPECT_THROW(rt::Xml::parse(bad), rt::Error) << bad.substr(0, 20);
 }
 
 TEST(Descriptor, SaysWhatIsWrong) {

@@ -5,6 +5,8 @@
 
 #include <pthread.h>
 
+#include <chrono>
+#include <csignal>
 #include <mutex>
 #include <semaphore>
 #include <stdexcept>
@@ -58,6 +60,27 @@ TEST(Rehearsal, TellsWorkThatEndsFromWorkThatThrowsCrashesOrRunsLong) {
     for (volatile bool forever = true; forever;) {
     }
   }));
+}
+
+TEST(Rehearsal, EndsWorkThatWakesNowAndThenOnceItsTimeRunsOutEvenWhenItIgnoresAlarms) {
+  const auto sleepsAndWorks = [] {
+    std::signal(SIGALRM, SIG_IGN);
+    for (;;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(15);
+           std::chrono::steady_clock::now() < until;) {
+      }
+    }
+  };
+  test::TestApp app;
+  const auto owner = rt::make<rt::Object>();
+  std::vector<bool> answers;
+  rt::rehearse(
+      *owner, sleepsAndWorks, [&](bool survived) { answers.push_back(survived); }, rt::REHEARSAL_MEMORY, 1);
+  // Long enough for the limit, too short for the processor time to run out.
+  rt::awaitRehearsals(10);
+  app.step();
+  EXPECT_THAT(answers, testing::ElementsAre(false));
 }
 
 TEST(Rehearsal, RefusesWorkThatTakesMoreMemoryThanItMay) {

@@ -2,11 +2,13 @@
 #include "runtime/io/file.hpp"
 #include "runtime/io/local_store.hpp"
 #include "runtime/loading/module_loader.hpp"
+#include "support/descriptor_limit.hpp"
 #include "support/test_app.hpp"
 
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -45,16 +47,52 @@ TEST(LocalStore, AnyNameIsAStoreOfItsOwnThatSurvivesTheRun) {
 }
 
 TEST(LocalStore, KeepsACopyOfADamagedFileAndSavesNothingItCouldNotRead) {
-  test::TestApp app;
-  const auto folder = app.dataDir() / "stores";
-  rt::writeFileAtomically(folder / "game.json", R"({"stars": 4)");
-  rt::LocalStore& store = rt::LocalStore::open("game");
-  EXPECT_TRUE(store.flush());
-  EXPECT_EQ(rt::readFile(folder / "game.json.damaged"), R"({"stars": 4)");
+  for (const char* damaged : {R"({"stars": 4)", "[4]"}) {
+    test::TestApp app;
+    const auto folder = app.dataDir() / "stores";
+    rt::writeFileAtomically(folder / "game.json", damaged);
+    rt::LocalStore& store = rt::LocalStore::open("game");
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(rt::readFile(folder / "game.json.damaged"), damaged);
 
-  store.data().set("deep", rt::Value::fromJson(std::string(101, '[') + std::string(101, ']')));
-  EXPECT_FALSE(store.flush());
-  EXPECT_EQ(rt::readFile(folder / "game.json"), "{}");
+    store.data().set("deep", rt::Value::fromJson(std::string(101, '[') + std::string(101, ']')));
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(rt::readFile(folder / "game.json"), "{}");
+  }
+}
+
+TEST(LocalStore, AFileThatIsThereButCannotBeReadIsLeftAsItIsAndReadWhenNextOpened) {
+  test::TestApp app;
+  const auto file = app.dataDir() / "stores/game.json";
+  rt::writeFileAtomically(file, R"({"stars":3})");
+  // The sanitizers look at an object's type through a pipe the first time they meet it, so the store is
+  // given the same work once before the descriptors run out.
+  std::filesystem::create_directory(file.parent_path() / "warm.json");
+  rt::LocalStore::open("warm");
+  rt::LocalStore* store = nullptr;
+  {
+    const test::DescriptorLimit none(0);
+    store = &rt::LocalStore::open("game");
+  }
+  EXPECT_TRUE(store->isUnreadable());
+  EXPECT_TRUE(app.logged("Too many open files"));
+  store->data().set("stars", 0);
+  EXPECT_FALSE(store->flush());
+  EXPECT_EQ(rt::readFile(file), R"({"stars":3})");
+  EXPECT_EQ(rt::LocalStore::open("game").data()["stars"], rt::Value(3));
+}
+
+TEST(LocalStore, WhatIsNoPlainFileHoldsNoDataAndIsReplacedWithItsReasonLogged) {
+  test::TestApp app;
+  const auto file = app.dataDir() / "stores/game.json";
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  rt::LocalStore& store = rt::LocalStore::open("game");
+  EXPECT_FALSE(store.isUnreadable());
+  EXPECT_TRUE(app.logged("game.json starts empty"));
+  store.data().set("stars", 1);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(rt::readFile(file), R"({"stars":1})");
 }
 
 /// Saves in a child process whose files may not grow past `limit`: the write fails there, or kills it.

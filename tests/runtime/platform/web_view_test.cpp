@@ -2,8 +2,10 @@
 #include "runtime/display/picture.hpp"
 #include "runtime/display/pointer.hpp"
 #include "runtime/io/http.hpp"
+#include "runtime/loading/picture_budget.hpp"
 #include "runtime/platform/web_view.hpp"
 #include "runtime/render/snapshot.hpp"
+#include "support/large_pictures.hpp"
 #include "support/loopback_server.hpp"
 #include "support/processes.hpp"
 #include "support/test_app.hpp"
@@ -73,6 +75,22 @@ TEST_F(WebViewTest, LaysOutAPageWithItsStyleSheetAndPicturesAboveTheStage) {
   EXPECT_EQ(picture->pixelAt({505, 345}), 0xFF000000);
 }
 
+TEST_F(WebViewTest, APagesPicturesTakeTheirShareOfTheBudgetForOutsidePicturesWhileItLasts) {
+  const test::SmallPictureBudget budget(2'000);
+  for (const char* name : {"/news/a.png", "/news/b.png"})
+    server.answer(name, {.body = rt::Picture::compose({40, 30})->encodePng()});
+  open(R"(<img src="a.png"><img src="b.png">)");
+  finish();
+  EXPECT_THAT(events, ElementsAre("complete"));
+  EXPECT_EQ(app.findAll({.className = "Bitmap"}).size(), 1U);
+  EXPECT_EQ(rt::PictureBudget::program().used(), 1'200);
+  server.answer("/news/calm", {.body = "<p>Calm seas</p>"});
+  view->loadUrl(server.url("/news/calm"));
+  finish();
+  EXPECT_THAT(events, ElementsAre("complete", "complete"));
+  EXPECT_EQ(rt::PictureBudget::program().used(), 0);
+}
+
 TEST_F(WebViewTest, ScrollsByDraggingAndReportsTappedLinks) {
   server.answer("/news/next", {.body = "Second"});
   open(
@@ -104,6 +122,19 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
   server.answer("/big", {.body = std::string(20 << 20, 'x')});
   server.answer("/look.css", {.body = "/*" + std::string(40'000, 'x') + "*/"});
   const auto rules = [](int count) { return "<style>" + repeated(".c { color: red }", count) + "</style>"; };
+  // Every word on a line of its own, so that no blank between them is drawn: 64 KB of text, and more.
+  const auto text = [](int extra) {
+    const std::string word(32, 'w');
+    return repeated((word + " ").c_str(), 2047) + word + std::string(extra, 'w');
+  };
+  const auto comment = [](std::size_t size) { return "<!--" + std::string(size - 8, 'x') + "-->a"; };
+  // Resources of 32 MB in all, and one byte more.
+  server.answer("/half", {.body = std::string(16 << 20, 'x')});
+  server.answer("/more", {.body = std::string((16 << 20) + 1, 'x')});
+  const std::string bytesAt = R"(<img src="/half?1"><img src="/half?2">)";
+  const std::string bytesPast = R"(<img src="/half?1"><img src="/more">)";
+  server.answer("/at.css", {.body = "/*" + std::string((32 << 10) - 4, 'x') + "*/"});
+  server.answer("/past.css", {.body = "/*" + std::string((32 << 10) - 3, 'x') + "*/"});
   int refused = 0;
   view->listen(view, rt::ErrorEvent::IO_ERROR,
                [&](const rt::ErrorEvent& event) { refused += event.id == rt::WebView::REFUSED; });
@@ -116,7 +147,13 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
         repeated(R"(<p style="color: red; margin: 1px 2px 3px 4px; padding: 1px 2px 3px 4px; border: 0">a)",
                  500),
         R"(<link rel="stylesheet" href="/look.css">)" + repeated("<p>a", 10),
-        "<!--" + std::string(300'000, 'x') + "-->a", rules(200) + repeated("<p>a", 800)}) {
+        "<!--" + std::string(300'000, 'x') + "-->a", rules(200) + repeated("<p>a", 800),
+        // One past each bound: the document, its elements (with the three that every page has), clips,
+        // objects, text, style and style rules times elements.
+        comment(256 << 10 | 1), repeated("<div></div>", 998),
+        repeated(R"(<div style="overflow: hidden">a)", 101), "<p>a" + repeated(" a", 3000), text(1),
+        std::string(R"(<link rel="stylesheet" href="/past.css"><p>a)"), rules(301) + repeated("<p>a", 496),
+        bytesPast}) {
     open(html);
     finish();
     EXPECT_THAT(std::exchange(events, {}), ElementsAre("ioError")) << html.substr(0, 20);
@@ -124,11 +161,25 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
   }
 
   for (const std::string& html :
-       {repeated("word ", 2'900), repeated("<div>a</div>", 900), rules(100) + repeated("<p>a", 800)}) {
+       {repeated("word ", 2'900), repeated("<div>a</div>", 900), rules(100) + repeated("<p>a", 800),
+        // Each bound itself.
+        comment(256 << 10), repeated("<div></div>", 997), repeated(R"(<div style="overflow: hidden">a)", 100),
+        "<p>a" + repeated(" a", 2999), text(0), std::string(R"(<link rel="stylesheet" href="/at.css"><p>a)"),
+        rules(300) + repeated("<p>a", 496), bytesAt}) {
     open(html);
     finish();
-    EXPECT_THAT(std::exchange(events, {}), ElementsAre("complete")) << "a smaller page is laid out";
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("complete")) << "a page within the bounds is laid out";
   }
+
+  // Past a hundred resources, a page goes without the rest.
+  server.answer("/dot", {.body = rt::Picture::compose({1, 1})->encodePng()});
+  std::string dots;
+  for (int dot = 0; dot < 101; ++dot)
+    dots += R"(<img src="/dot?)" + std::to_string(dot) + R"(">)";
+  open(dots);
+  finish();
+  EXPECT_THAT(std::exchange(events, {}), ElementsAre("complete"));
+  EXPECT_EQ(server.requests("/dot").size(), 100U);
 
   view->loadUrl("http://127.0.0.1:1/nowhere");
   finish();

@@ -304,4 +304,15 @@ TEST_F(Drawing, AbsurdValuesHarmNothingElse) {
   }
 }
 
+TEST_F(Drawing, LeavesOutAPictureFromOutsideWhileItIsDecodedThoughASnapshotWaitsForIt) {
+  stage.add<Shape>(Rect{0, 0, 20, 20}, RED);
+  const std::string file = takePicture({0, 0, 20, 20})->encodePng();
+  const auto share = std::make_shared<int>();
+  stage.add<rt::Bitmap>(rt::Picture::deferred(
+      "outside", {0, 0, 20, 20}, 1, [file] { return file; }, share));
+  EXPECT_TRUE(shows({{10, 10, BLACK}}));
+  EXPECT_EQ(rt::snapshot(stage)->pixelAt({10, 10}), 0xFFFF0000);
+  EXPECT_TRUE(shows({{10, 10, RED}}));
+}
+
 } // namespace

@@ -1,9 +1,13 @@
 #include "runtime/display/picture.hpp"
+#include "runtime/loading/picture_budget.hpp"
 #include "shell/ads/ads_app.hpp"
 #include "support/archive.hpp"
+#include "support/descriptor_limit.hpp"
 #include "support/large_pictures.hpp"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace shell {
 namespace {
@@ -44,7 +48,20 @@ public:
   /// The file name of the advert on the screen, or nothing.
   std::string shown() const {
     const auto advert = find({.className = "Advert"});
-    const auto picture = advert ? find({.className = "Bitmap"}, advert.get()) : nullptr;
+    return advert ? pictureOf(*advert) : "";
+  }
+
+  /// Of each advert on the screen, sorted.
+  Texts allShown() const {
+    Texts shown;
+    for (const auto& advert : findAll({.className = "Advert"}))
+      shown.push_back(pictureOf(*advert));
+    std::ranges::sort(shown);
+    return shown;
+  }
+
+  std::string pictureOf(const rt::DisplayObject& advert) const {
+    const auto picture = find({.className = "Bitmap"}, &advert);
     return picture ? rt::split(picture->art(), "/").back() : "";
   }
 
@@ -83,6 +100,41 @@ TEST(AdvertBox, StepsRoundTheSelectorsFeedAndFollowsATap) {
   EXPECT_EQ(app.shown(), "");
 }
 
+/// Adverts whose pictures the server holds back.
+std::string feedOfStalledAdverts(const WithAdverts& app, int count) {
+  std::string feed;
+  for (int id = 0; id < count; ++id)
+    feed += fmt::format(R"(<advert id="{}" imageUrl="{}" link="https://shop.example/"/>)", id,
+                        app.url("/late.png"));
+  return "<adverts>" + feed + "</adverts>";
+}
+
+TEST(AdvertBox, AFeedLongerThanTheSelectorSendsIsRefusedForThePackagedOne) {
+  WithAdverts app;
+  app.stall("/late.png");
+  app.answer(SELECTOR, {feedOfStalledAdverts(app, 201)});
+  app.launch();
+  app.showBox();
+  EXPECT_EQ(app.shown(), "local.png");
+  EXPECT_THAT(app.requests("/late.png"), IsEmpty());
+  EXPECT_TRUE(app.logged("The advert feed has more adverts than it may."));
+}
+
+TEST(AdvertBox, PicturesThatNeverComeLeaveThePickerTheDescriptorsToStartItsGame) {
+  WithAdverts app(Settings{{"mod", "multi"}});
+  app.stall("/late.png");
+  app.answer(SELECTOR, {feedOfStalledAdverts(app, 200)});
+  app.replaceFile("combopicker.movie", test::zipOf({{"movie.xml", R"(<movie width="1024" height="600">
+    <group name="content_ad300x250_shelf" x="500" y="20" width="300" height="250"/>
+    <group name="btn_loadgame_game" y="400"><rect width="90" height="40"/></group></movie>)"}}));
+  const test::DescriptorLimit limit(48);
+  app.start();
+  ASSERT_TRUE(app.waitUntil([&app] { return !app.requests("/late.png").empty(); }));
+  app.tap({10, 410});
+  EXPECT_TRUE(app.waitForGame());
+  EXPECT_LE(app.requests("/late.png").size(), 6U);
+}
+
 TEST(AdvertBox, FallsBackOnThePackagedFeed) {
   for (const test::LoopbackServer::Reply& reply :
        {test::LoopbackServer::Reply{"", 500}, {"<adverts/>"}, {"<adverts><advert"}}) {
@@ -100,20 +152,33 @@ TEST(AdvertBox, FallsBackOnThePackagedFeed) {
   }
 }
 
-TEST(AdvertBox, AFeedWhosePicturesPassTheirBudgetGivesWayToThePackagedOne) {
+TEST(AdvertBox, TheBoxesShareOneBudgetForTheirPicturesAndThoseThatFindNoRoomShowThePackagedFeed) {
+  // Each feed of three 200 x 150 pictures takes 90,000 pixels, so only two feeds fit.
   const test::SmallPictureBudget budget(200'000);
-  WithAdverts app;
-  app.launch();
-  app.showBox();
-  EXPECT_EQ(app.shown(), "local.png");
-  app.command("qvShowNextAd");
-  EXPECT_EQ(app.shown(), "local.png");
-  EXPECT_TRUE(app.logged("The pictures of the advert feed are too large to show"));
-
+  WithAdverts app(Settings{{"mod", "multi"}}, {200, 150});
+  // Packaged pictures are not charged, so they stand in whatever the outside ones took.
   app.replaceFile("ads/local.png", test::largePicture(500));
-  app.showBox();
-  EXPECT_EQ(app.shown(), "");
-  EXPECT_THAT(app.findAll({.className = "Advert"}), IsEmpty());
+  app.replaceFile("combopicker.movie", test::zipOf({{"movie.xml", R"(<movie width="1024" height="600">
+    <group name="page_1">
+      <group name="content_ad300x250_a" width="300" height="250"/>
+      <group name="content_ad300x250_b" x="340" width="300" height="250"/>
+      <group name="content_ad300x250_c" x="680" width="300" height="250"/>
+      <group name="btn_showpage_2" y="400"><rect width="90" height="40"/></group></group>
+    <group name="page_2" visible="false">
+      <group name="btn_showpage_1" y="400"><rect width="90" height="40"/></group></group></movie>)"}}));
+  app.start();
+  for (int showing = 0; showing < 2; ++showing) {
+    EXPECT_TRUE(app.waitUntil([&app] {
+      return app.allShown() == Texts{"1.png", "1.png", "local.png"};
+    })) << testing::PrintToString(app.allShown());
+    EXPECT_EQ(rt::PictureBudget::program().used(), 180'000);
+    app.tapOn({.name = "btn_showpage_2"});
+    app.wait(0.1);
+    EXPECT_THAT(app.allShown(), IsEmpty());
+    EXPECT_EQ(rt::PictureBudget::program().used(), 0);
+    app.tapOn({.name = "btn_showpage_1"});
+  }
+  EXPECT_TRUE(app.logged("pictures from outside would take more than 0.2 megapixels"));
 }
 
 TEST(AdvertBox, NeverAsksTheSelectorWhereTheStoreAllowsNoLinks) {
@@ -132,6 +197,27 @@ TEST(AdvertBox, ShowsThePackagedAdvertOfAStoreAtItsSize) {
     app.wait(0.5);
     ASSERT_TRUE(app.shows({.className = "Advert"})) << store;
     EXPECT_EQ(app.find({.className = "Advert"})->stageBounds(), (rt::Rect{100, 50, 300, 250})) << store;
+  }
+}
+
+TEST(AdvertBox, CutsOffThePictureAtTheBoxAsTheSettingSizesIt) {
+  for (const double factor : {1.0, 2.0}) {
+    test::AdsApp app(Settings{{"ctx", "appworld"}, {"ads", rt::formatNumber(factor)}});
+    app.launch();
+    app.command("qvShowAd", {100, 50});
+    app.wait(0.5);
+    const auto advert = app.find({.className = "Advert"});
+    ASSERT_TRUE(advert);
+    const auto isAdvert = [&](rt::Point point) {
+      for (const rt::DisplayObject* each = &app.hit(point); each; each = each->parent())
+        if (each == advert.get())
+          return true;
+      return false;
+    };
+    const rt::Point corner{100 + 300 * factor, 50 + 250 * factor};
+    EXPECT_TRUE(isAdvert({corner.x - 2, corner.y - 2})) << factor;
+    EXPECT_FALSE(isAdvert({corner.x + 2, corner.y - 2})) << factor;
+    EXPECT_FALSE(isAdvert({corner.x - 2, corner.y + 2})) << factor;
   }
 }
 

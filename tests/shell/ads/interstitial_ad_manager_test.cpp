@@ -46,6 +46,15 @@ TEST(InterstitialManager, AsksForItsWeightsWithEncodedValues) {
             "/api/network?c=googleplay&o=landscape&p=brinmoor&d=a%26b%3Dc%20d");
 }
 
+/// An answer whose package weights have that many entries, of which only the last names a network that is
+/// there.
+std::string weighing(int entries) {
+  std::string answer = R"({"network":"first","packageNetworkWeights":[)";
+  for (int entry = 1; entry < entries; ++entry)
+    answer += R"({"network":"absent","weight":1},)";
+  return answer + R"({"network":"b","weight":1}]})";
+}
+
 TEST(InterstitialManager, ChoosesTheNetworkThatTheAnswerLeadsTo) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "admob"},
@@ -63,6 +72,8 @@ TEST(InterstitialManager, ChoosesTheNetworkThatTheAnswerLeadsTo) {
       {R"({"packageNetworkWeights":[{"network":"default","weight":1}],
            "defaultNetworkWeights":[{"network":"b","weight":1}]})",
        "b"},
+      {weighing(1000), "b"},
+      {weighing(1001), "first"},
   };
   for (const auto& [answer, chosen] : cases) {
     SCOPED_TRACE(answer);
@@ -170,6 +181,21 @@ TEST(InterstitialManager, StopsAfterFiveBackups) {
   app.showAd();
   EXPECT_THAT(app.asked(), testing::AllOf(SizeIs(6), Each("a@here")));
   EXPECT_TRUE(app.logged("Unable to show an ad"));
+}
+
+TEST(InterstitialManager, DrawsAHundredTimesForABackupBeforeTakingOneByPosition) {
+  AdsApp app;
+  // Registering the second network swaps the two, so that "a" stands second.
+  launch(app, {"a", "b"}, R"({"packageNetworkWeights":[{"network":"b","weight":1}]})")[1]
+      ->failsInterstitials = true;
+  app.showAd();
+  EXPECT_THAT(app.asked(), ElementsAre("b@here", "a@here"));
+  EXPECT_EQ(std::ranges::count_if(app.outbox().log,
+                                  [](const std::string& line) {
+                                    return line.ends_with(
+                                        "Network:b has already failed.  Trying for another.");
+                                  }),
+            100);
 }
 
 TEST(InterstitialManager, BacksUpByPositionWhenEveryDrawHasFailedButNeverWithThePrimary) {

@@ -19,8 +19,11 @@ TEST(StorePage, IsTheDirectLinkOrElseTheStoresPrefix) {
       "directLinks.xml",
       R"(<directLinks><amazon><link name="com.a" uri="amzn://apps/android?p=a"/></amazon></directLinks>)");
   app.launch();
-  for (const auto* package : {"com.a", "com.b", "air.com.b"})
+  for (const auto* package : {"com.a", "com.b", "air.com.b"}) {
+    // The game asks for each page on a tap of the player's.
+    app.tap({0, 0});
     app.command("openAppPurchasePage", {package});
+  }
   const std::string fallback =
       "https://store.example/gp/mas/dl/android?p=air.com.b&referrer=utm_source%3Dbrinmoor";
   EXPECT_THAT(app.outbox().links, ElementsAre("amzn://apps/android?p=a", fallback, fallback));

@@ -1,3 +1,4 @@
+#include "runtime/display/picture.hpp"
 #include "runtime/display/text_field.hpp"
 #include "runtime/io/file.hpp"
 #include "shell/overlays/asset_library.hpp"
@@ -46,7 +47,10 @@ TEST(AssetLibrary, TheQueueMovesOnWhateverAFileOrACallbackDoes) {
 TEST(AssetLibrary, AStoredCopyWinsAndItsPartsReplaceEarlierOnes) {
   test::TestApp app;
   auto& library = AssetLibrary::instance();
+  const std::string picture = rt::Picture::compose({30, 20})->encodePng();
   store("quickLaunch.pak", test::zipOf({{"smallSad.png", "\xEF\xBB\xBFwords"},
+                                        {"stored.png", picture},
+                                        {"broken.png", picture.substr(0, picture.size() / 2)},
                                         {"lost.fontdef", "x"},
                                         {"bad.fontdef", "x"},
                                         {"bad.pak", "no font"}}));
@@ -58,6 +62,8 @@ TEST(AssetLibrary, AStoredCopyWinsAndItsPartsReplaceEarlierOnes) {
   EXPECT_FALSE(library.getInstance("smallSad.png"));
   EXPECT_FALSE(library.getText("quickLaunch.xml"));
   EXPECT_EQ(library.getInstance("smallHappy.png")->bounds(), (rt::Rect{0, 0, 103, 120}));
+  EXPECT_EQ(library.getInstance("stored.png")->bounds(), (rt::Rect{0, 0, 30, 20}));
+  EXPECT_FALSE(library.getInstance("broken.png"));
   EXPECT_TRUE(app.logged("The font lost.pak is missing"));
   EXPECT_TRUE(app.logged("The font bad.pak cannot be used"));
 }

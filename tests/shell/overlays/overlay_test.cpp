@@ -24,11 +24,14 @@ constexpr rt::Size PORTRAIT{600, 1024};
 /// The shell with the overlays of a setting, at the main menu.
 class OverlayShell final : public test::HostedGame {
 public:
+  /// `ownParts` go into the package of the overlay "own" beside its definition.
   explicit OverlayShell(const std::string& overlays, test::Setup setup = {},
-                        const std::string& ownDefinition = "")
+                        const std::string& ownDefinition = "",
+                        std::vector<std::pair<std::string, std::string>> ownParts = {})
       : HostedGame(with(overlays, std::move(setup))) {
+    ownParts.emplace_back("own.xml", ownDefinition);
     if (!ownDefinition.empty())
-      rt::File(rt::Folder::Storage, "own.pak").write(test::zipOf({{"own.xml", ownDefinition}}));
+      rt::File(rt::Folder::Storage, "own.pak").write(test::zipOf(ownParts));
     launch();
     wait(0.5);
     goTo("main_menu");
@@ -150,7 +153,7 @@ TEST(Overlays, APackagePastItsPictureBudgetIsRefusedAndAPackagedCopyTakesItsPlac
   EXPECT_FALSE(app.shows({.name = "own"}));
   EXPECT_TRUE(app.shows({.name = "notifyDynamic"}));
   EXPECT_TRUE(app.find({.art = "closeButton.png"}, app.find({.name = "notifyDynamic"}).get()));
-  EXPECT_TRUE(app.logged("own.pak cannot be used: The pictures of the package are too large to show"));
+  EXPECT_TRUE(app.logged("own.pak cannot be used: The picture p4.png is too large to show"));
 }
 
 TEST(Overlays, AMenuOfTooManyItemsOrShadowsIsRefusedWhole) {
@@ -184,6 +187,32 @@ TEST(Overlays, AnItemPlacedOrSizedFarPastTheFrameIsRefusedWithItsOverlay) {
     OverlayShell app("own", {}, definition(item));
     EXPECT_EQ(app.shows({.name = "own"}), shown) << item;
     EXPECT_EQ(app.logged("The overlay own is refused"), !shown) << item;
+  }
+}
+
+TEST(Overlays, AnItemThatItsScaleTakesFarPastTheFrameIsLeftOut) {
+  const auto definition = [](const std::string& item) {
+    return R"(<promotion><config visibleOn="main_menu"/><menu id="root">
+      <item type="static" medium="text" y="400" width="300" height="66" text="Pearl"/>
+      <item type="button" )" +
+           item + R"( action="openApp,com.other.game"/></menu></promotion>)";
+  };
+  const std::vector<std::pair<std::string, std::string>> parts{
+      {"dot.png", rt::Picture::compose({10, 10})->encodePng()}};
+  for (const auto& [item, kept] :
+       {std::pair{R"(medium="rect" width="10" height="10" scaleX="1000" scaleY="1000")", false},
+        {R"(medium="rect" x="600" width="10" height="10" scaleX="-1000")", false},
+        {R"(medium="bitmap" source="dot.png" scaleX="300" scaleY="300")", false},
+        {R"(medium="rect" width="10" height="10" scaleX="100" scaleY="60")", true}}) {
+    OverlayShell app("own", {}, definition(item), parts);
+    const auto overlay = app.find({.name = "own"});
+    ASSERT_TRUE(overlay && app.find({.text = "Pearl"}, overlay.get())) << item;
+    bool takesTheTap = false;
+    for (const rt::DisplayObject* each = &app.hit({512, 300}); each; each = each->parent())
+      takesTheTap = takesTheTap || each == overlay.get();
+    EXPECT_EQ(takesTheTap, kept) << item;
+    EXPECT_EQ(app.logged("An item of the menu root of the overlay own is left out: as drawn, it has"), !kept)
+        << item;
   }
 }
 

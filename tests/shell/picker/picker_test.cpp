@@ -1,4 +1,6 @@
+#include "runtime/core/rehearsal.hpp"
 #include "runtime/display/text_field.hpp"
+#include "runtime/io/disk.hpp"
 #include "runtime/platform/application.hpp"
 #include "shell/device/file_storage.hpp"
 #include "shell/hosted_game.hpp"
@@ -6,6 +8,7 @@
 #include "support/archive.hpp"
 #include "support/descriptor_limit.hpp"
 #include "support/loopback_server.hpp"
+#include "support/processes.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -47,6 +50,12 @@ protected:
     EXPECT_FALSE(_app->shows(PLAY));
     EXPECT_TRUE(_app->waitForGame());
     return _app->puppet()->get("starts").toInt();
+  }
+
+  /// Stores a copy of the game as the daily update does; `open` comes next.
+  void storeGame(const std::string& module) const {
+    rt::writeFileAtomically(_saved.path() / "storage" / "game.so",
+                            rt::readFile(std::filesystem::path(TEST_MODULE_DIR) / module));
   }
 
   void enterName(const std::string& name) {
@@ -117,6 +126,30 @@ TEST_F(Picker, TheBackKeyAbandonsALoadButLeavesAGameThatHandlesIt) {
   EXPECT_THAT(app.heard(), ElementsAre("qvUserPressedBackButton"));
   app.run([] { rt::application().requestClose(); });
   EXPECT_FALSE(app.isRunning());
+}
+
+TEST_F(Picker, FramesGoOnWhileAGameIsTriedAndATrialThatSleepsRunsOutOfTime) {
+  storeGame("sleepy.so");
+  auto& app = open();
+  // The virtual clock would otherwise wait for the trial.
+  app.allowRequests(0);
+  app.tapOn(PLAY);
+  app.wait(1);
+  EXPECT_FALSE(app.logged("could not load game")) << "the trial holds no frame";
+  EXPECT_THAT(test::childProcesses(), testing::SizeIs(1));
+  app.back();
+  EXPECT_TRUE(app.shows(PLAY));
+  EXPECT_THAT(test::childProcesses(), testing::IsEmpty()) << "an abandoned trial is ended and reaped";
+
+  app.tapOn(PLAY);
+  ASSERT_TRUE(app.waitUntil([] { return !test::childProcesses().empty(); }, 1));
+  // Long enough for the trial's limit, too short for the code to give up by itself.
+  rt::awaitRehearsals(3 * rt::MODULE_TRIAL_SECONDS);
+  app.step();
+  EXPECT_TRUE(app.logged("[ERROR] could not load game:The module is damaged."));
+  EXPECT_THAT(app.takeOutbox().errors, ElementsAre(testing::HasSubstr("could not load game")));
+  app.back();
+  EXPECT_TRUE(app.shows(PLAY));
 }
 
 TEST_F(Picker, PutsItsScaleModeBack) {

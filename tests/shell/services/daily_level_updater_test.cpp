@@ -129,6 +129,54 @@ TEST_F(DailyUpdate, AListThatIsMissingGarbledOrEmptyEndsTheRun) {
   }
 }
 
+/// A stored daily file that takes no room on this disk, though it counts as its size.
+void storeSparse(const std::string& name, std::uintmax_t size) {
+  stored(name).write("");
+  std::filesystem::resize_file(stored(name).nativePath(), size);
+  stored(name + ".md5").write("v1");
+}
+
+TEST_F(DailyUpdate, AListLongerThanADayBringsOrPastTheRoomOnDiskIsRefused) {
+  storeSparse("earlier", 100 << 20);
+  storeSparse("replaced", 150 << 20);
+  const auto list = [](int count, int size) {
+    std::string files;
+    for (int i = 0; i < count; ++i)
+      files += fmt::format("<file name='f{}' md5='v2' size='{}'/>", i, size);
+    return files;
+  };
+  int runs = 0;
+  for (const auto& [files, refused] : std::vector<std::pair<std::string, bool>>{
+           {list(501, 1), true},
+           {list(500, 1), false},
+           {list(1, 160 << 20), true},
+           {list(1, 150 << 20) + "<file name='replaced' md5='v2'/>", false}}) {
+    _server.answer(FOLDER, {"<files>" + files + "</files>"});
+    _server.answer(FOLDER + "f0", {.status = 404});
+    const std::size_t asked = _server.requests(FOLDER + "f0").size();
+    update();
+    _app.wait(5);
+    expectEnded(++runs);
+    EXPECT_EQ(_app.logged("XML Load error"), refused) << runs;
+    EXPECT_EQ(_server.requests(FOLDER + "f0").size() == asked, refused) << runs;
+    _app.takeOutbox();
+  }
+}
+
+TEST_F(DailyUpdate, FilesThatUnderstateTheirSizeEndTheRunWhenTheyPassTheRoom) {
+  storeSparse("earlier", 250 << 20);
+  offer("small", "v2", "new");
+  offer("large", "v2", std::string(8 << 20, 'x'));
+  update();
+  _app.wait(1);
+  expectEnded();
+  EXPECT_TRUE(_app.logged("XML Load error"));
+  EXPECT_FALSE(stored("large").exists());
+  EXPECT_FALSE(stored("large.md5").exists());
+  for (const auto& entry : std::filesystem::directory_iterator(_app.dataDir() / "storage"))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".arriving-")) << entry.path();
+}
+
 TEST_F(DailyUpdate, TheBarShowsTheShareDoneAndSkipKeepsOnlyFinishedFiles) {
   QVGameWrapper::instance().orientation = "landscape";
   offer("quick", "v1", "new");
@@ -163,7 +211,7 @@ TEST(DailyPicker, TheDownloadedPickerIsTheOneThatIsLoaded) {
 
 TEST(DailyPicker, ADownloadedPickerPastItsBudgetGivesWayToThePackagedOneAtEveryStart) {
   // Refused from the headers, so these pictures are never decoded.
-  const std::string hostile = test::movieOfLargePictures(250, 300);
+  const std::string hostile = test::movieOfLargePictures(250, 450);
   test::LoopbackServer server;
   server.answer(FOLDER, {"<list><file name='combopicker.movie' md5='tuesday'/></list>"});
   server.answer(FOLDER + "combopicker.movie", {hostile});
@@ -175,7 +223,8 @@ TEST(DailyPicker, ADownloadedPickerPastItsBudgetGivesWayToThePackagedOneAtEveryS
     app.start();
     EXPECT_TRUE(app.waitFor({.name = "btn_loadgame_game"})) << update;
     EXPECT_FALSE(app.shows({.name = "art_0"}));
-    EXPECT_TRUE(app.logged("The pictures of the movie are too large to show"));
+    EXPECT_TRUE(app.logged(
+        "is too large to show: with it the pictures from outside would take more than 48 megapixels"));
     EXPECT_EQ(stored("combopicker.movie").read(), hostile);
   }
 }

@@ -5,6 +5,7 @@
 #include "shell/hosted_game.hpp"
 #include "shell/services/retention_manager.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace shell {
@@ -119,15 +120,39 @@ TEST(Push, OpensTheLinkOfANotificationThatThePlayerAnswered) {
     app.emit(PUSH, "resumedFromNotification", R"({"data":{"link":"https://example.org/1"}})");
     app.emit(PUSH, "resumedFromNotification", "garbled");
     app.emit(PUSH, "alertDismissed", R"({"data":{"link":"https://example.org/2"}})");
+    // The player came back from the first link's page.
+    app.deactivate();
+    app.activate();
+    app.emit(PUSH, "alertDismissed", R"({"data":{"link":"https://example.org/3"}})");
 
     EXPECT_FALSE(app.logged("secret"));
     if (available) {
       EXPECT_THAT(app.callsTo(PUSH, "initGameThrive"), ElementsAre(rt::List{"id", "12", true}));
-      EXPECT_THAT(app.outbox().links, ElementsAre("https://example.org/1", "https://example.org/2"));
+      EXPECT_THAT(app.outbox().links, ElementsAre("https://example.org/1", "https://example.org/3"));
     } else {
       EXPECT_THAT(app.outbox().links, IsEmpty());
     }
   }
+}
+
+TEST(Push, AFloodOfNotificationsOpensOneLinkForEachActOfThePlayer) {
+  constexpr auto PUSH = "platform.push";
+  test::HostedGame app({.services = {{"pushApplicationId", "id"}, {"pushSender", "12"}}});
+  app.installExtension(PUSH, {{"areNotificationsAvailable", true}});
+  app.launch();
+  const auto flood = [&](const std::string& link) {
+    for (int alert = 0; alert < 5000; ++alert)
+      app.emit(PUSH, "alertDismissed", fmt::format(R"({{"data":{{"link":"{}{}"}}}})", link, alert));
+  };
+  flood("https://example.org/a");
+  app.tap({0, 0});
+  flood("https://example.org/b");
+  app.deactivate();
+  app.activate();
+  flood("https://example.org/c");
+  EXPECT_THAT(app.outbox().links,
+              ElementsAre("https://example.org/a0", "https://example.org/b0", "https://example.org/c0"));
+  EXPECT_TRUE(app.logged("one act of the player opens one link at most"));
 }
 
 TEST(QuickLaunch, ItsOverlayDisplacesTheOthersAndBothItAndTheButtonOpenTheSettings) {

@@ -50,6 +50,21 @@ protected:
                                     QVGameWrapper::instance().ctx->urlHandler, _server.url("/news"));
   }
 
+  /// Opens the catalogue and the reviews on the same page, which is refused for its size.
+  void expectRefused(const std::string& body) {
+    launch();
+    serve("/v/2/googleplay/brinmoor/", body);
+    serve("/news", body);
+    const auto page = reviews();
+    openMoreGames();
+    ASSERT_TRUE(_app->waitFor({.text = "This page is too large to show.\nPlease use your back button"}));
+    EXPECT_EQ(_app->findAll({.text = "This page is too large to show."}).size(), 2U) << "and the reviews";
+    EXPECT_FALSE(_app->shows({.text = "internet connection"}));
+    EXPECT_FALSE(_app->shows(WEB_VIEW));
+    _app->tap({500, 100});
+    EXPECT_FALSE(_app->shows(PAGE));
+  }
+
   test::LoopbackServer _server;
   std::unique_ptr<test::HostedGame> _app;
 };
@@ -93,19 +108,21 @@ TEST_F(WebPages, APageRefusedForItsSizeOrItsMemorySaysSoAndNotThatTheConnectionF
   std::string wide;
   while (wide.size() < 30'000)
     wide += R"(<table><tr><td colspan="100000000">a</td></tr></table>)";
-  for (const std::string& body : {std::string(2 << 20, 'a'), wide}) {
-    launch();
-    serve("/v/2/googleplay/brinmoor/", body);
-    serve("/news", body);
-    const auto page = reviews();
-    openMoreGames();
-    ASSERT_TRUE(_app->waitFor({.text = "This page is too large to show.\nPlease use your back button"}));
-    EXPECT_EQ(_app->findAll({.text = "This page is too large to show."}).size(), 2U) << "and the reviews";
-    EXPECT_FALSE(_app->shows({.text = "internet connection"}));
-    EXPECT_FALSE(_app->shows(WEB_VIEW));
-    _app->tap({500, 100});
-    EXPECT_FALSE(_app->shows(PAGE));
-  }
+  for (const std::string& body : {std::string(2 << 20, 'a'), wide})
+    expectRefused(body);
+}
+
+TEST_F(WebPages, APageWithinEveryCountThatTakesTooMuchMemoryToLayOutIsRefused) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer reserves its memory ahead, so the trial's address space does not grow.";
+#endif
+  // A hundred rows of a table padded to the widest: half a gigabyte of cells for a few hundred elements,
+  // laid out within the trial's time.
+  std::string deep = R"(<table><tr><td colspan="32769">a</td></tr>)";
+  for (int row = 1; row < 100; ++row)
+    deep += "<tr><td>b</td></tr>";
+  deep += "</table>";
+  expectRefused(deep);
 }
 
 TEST_F(WebPages, ACatalogueThatIsClosedWhileLoadingNeverAppears) {

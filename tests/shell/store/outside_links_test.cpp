@@ -102,9 +102,13 @@ TEST_F(OutsideLinks, OnlyWebStoreAndPlainMailLinksFromAnAdvertOrANotificationRea
   }
   EXPECT_THAT(openedLinks(), ElementsAreArray(_opened));
 
-  for (const Link& link : _links)
+  for (const Link& link : _links) {
+    // The player comes back to the application by way of each notification.
+    _app.deactivate();
+    _app.activate();
     _app.emit(PUSH, "resumedFromNotification",
               rt::Value(rt::Record{{"data", rt::Record{{"link", link.address}}}}).toJson());
+  }
   EXPECT_THAT(openedLinks(), ElementsAreArray(_opened));
 }
 

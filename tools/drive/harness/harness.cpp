@@ -1,6 +1,7 @@
 #include "harness/harness.hpp"
 
 #include "runtime/audio/sound.hpp"
+#include "runtime/core/off_loop.hpp"
 #include "runtime/core/rehearsal.hpp"
 #include "runtime/core/scheduler.hpp"
 #include "runtime/display/pointer.hpp"
@@ -29,6 +30,7 @@ Harness::Harness(rt::Environment environment) : _runtime(completed(std::move(env
   rt::application();
   rt::awaitRequests(0);
   rt::awaitRehearsals(0);
+  rt::awaitOffLoop(0);
   rt::Tween::isTweening(stage());
 }
 
@@ -65,6 +67,7 @@ void Harness::step() {
     return;
   rt::awaitRequests(_requestPatience);
   rt::awaitRehearsals(_requestPatience);
+  rt::awaitOffLoop(_requestPatience);
   _runtime.advance(1 / stage().frameRate());
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/core/runtime.hpp"
 #include "runtime/display/picture.hpp"
 #include "runtime/io/http.hpp"
+#include "runtime/loading/picture_budget.hpp"
 #include "runtime/platform/web_view.hpp"
 
 namespace rt {
@@ -44,7 +45,7 @@ void PageLoad::requestMissing(const WebPage& page) {
     request(address, [this, address, &picture = _source.pictures[address]](const Bytes& file) {
       if (_pixels > MOST_PIXELS)
         throw Error("The page has too many pictures");
-      picture = Picture::decode(file, address);
+      picture = Picture::decode(file, address, PictureBudget::program().charge(file, address));
       _pixels += picture->width() * picture->height() * picture->density() * picture->density();
     });
   if (_outstanding == 0)

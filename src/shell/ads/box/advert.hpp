@@ -2,7 +2,6 @@
 
 #include "runtime/core/xml.hpp"
 #include "runtime/display/sprite.hpp"
-#include "runtime/loading/picture_budget.hpp"
 #include "shell/store/url_handler.hpp"
 
 namespace shell {
@@ -10,11 +9,17 @@ namespace shell {
 /// One of the maker's own adverts: a picture that opens a link.
 class Advert final : public rt::Sprite {
 public:
-  /// Takes an `advert` element of a feed, whose adverts share the budget for their pictures.
-  Advert(const rt::Xml& xml, rt::Ref<IURLHandler> urlHandler, rt::Ref<rt::PictureBudget> budget);
+  /// Told why the advert's picture cannot fit into the budget for outside pictures.
+  using Refusal = std::function<void(const std::string& error)>;
+
+  /// Takes an `advert` element of a feed.
+  Advert(const rt::Xml& xml, rt::Ref<IURLHandler> urlHandler, Refusal onRefused);
+
+  /// The factor of the setting `ads`, by which the pictures are drawn larger.
+  static double scale();
 
 private:
-  void loadImage(const std::string& imageUrl, rt::Ref<rt::PictureBudget> budget);
+  void loadImage(const std::string& imageUrl, Refusal onRefused);
   void follow() const;
 
   std::string _advertId;

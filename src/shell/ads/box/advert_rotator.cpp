@@ -5,9 +5,9 @@
 namespace shell {
 
 AdvertRotator::AdvertRotator(const std::vector<rt::Xml>& adverts, const rt::Ref<IURLHandler>& urlHandler,
-                             const rt::Ref<rt::PictureBudget>& budget) {
+                             const Advert::Refusal& onRefused) {
   for (const rt::Xml& advert : adverts)
-    _adverts.push_back(rt::make<Advert>(advert, urlHandler, budget));
+    _adverts.push_back(rt::make<Advert>(advert, urlHandler, onRefused));
   showAdvert(0);
 }
 

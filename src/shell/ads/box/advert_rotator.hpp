@@ -7,9 +7,9 @@ namespace shell {
 /// Shows the adverts of a feed one at a time, round and round.
 class AdvertRotator final : public rt::Sprite {
 public:
-  /// The adverts' pictures together may take what the budget allows.
+  /// `onRefused` hears of each advert whose picture the budget for outside pictures refused.
   AdvertRotator(const std::vector<rt::Xml>& adverts, const rt::Ref<IURLHandler>& urlHandler,
-                const rt::Ref<rt::PictureBudget>& budget);
+                const Advert::Refusal& onRefused);
 
   /// Before the first comes the last, and after the last the first.
   void showAdvert(int index);

@@ -11,8 +11,12 @@ namespace {
 
 /// Just above the game or the picker, and beneath all else that the shell shows.
 constexpr std::size_t STAGE_INDEX = 1;
-/// A larger picture is cut off there, or it would cover and take the taps of what lies around the box.
-constexpr rt::Rect BOX{0, 0, 300, 250};
+/// A larger picture is cut off there, or it would cover and take the taps of what lies around the box. The
+/// setting `ads` sizes the box as it sizes the pictures.
+constexpr rt::Size BOX{300, 250};
+/// Far more than the selector answers with. Each advert asks for its picture, so a longer feed is refused
+/// rather than left to hold up every other request for as long as its pictures take.
+constexpr std::size_t MOST_ADVERTS = 200;
 
 std::vector<rt::Xml> advertsOf(const std::string& feed) {
   try {
@@ -31,7 +35,8 @@ void InGameAd::loadAndShowAd(int xPos, int yPos) {
   if (isDestroyed())
     return;
   _adContainer = rt::make<rt::Sprite>();
-  _adContainer->setScrollRect(BOX);
+  const double factor = Advert::scale();
+  _adContainer->setScrollRect(rt::Rect{0, 0, BOX.width * factor, BOX.height * factor});
   QVGameWrapper::instance().fitToStage(*_adContainer);
   _adContainer->setPosition(xPos * _adContainer->scaleX(), yPos * _adContainer->scaleY());
   if (_context->useMoreGames)
@@ -64,25 +69,27 @@ void InGameAd::requestPackagedFeed() {
 bool InGameAd::takeFeed(const std::string& text, bool fromSelector) {
   log("Ad Loaded successfully.");
   const auto adverts = advertsOf(text);
-  if (adverts.empty())
+  if (adverts.size() > MOST_ADVERTS)
+    log("[ERROR] The advert feed has more adverts than it may.");
+  if (adverts.empty() || adverts.size() > MOST_ADVERTS)
     return false;
   log("Creating ad rotator..");
-  const auto budget = std::make_shared<rt::PictureBudget>("advert feed");
   // Later, since the advert whose picture is refused is inside its own load's handler.
-  budget->onExceeded = [box = weak_from_this(), fromSelector](const std::string& error) {
+  const auto onRefused = [box = weak_from_this(), fromSelector, feed = ++_feeds](const std::string& error) {
     if (const auto self = std::static_pointer_cast<InGameAd>(box.lock()))
-      self->after(0, [self = self.get(), error, fromSelector] { self->refuseFeed(error, fromSelector); });
+      self->after(
+          0, [self = self.get(), error, fromSelector, feed] { self->refuseFeed(error, fromSelector, feed); });
   };
-  _adRotator = _adContainer->add<AdvertRotator>(adverts, _context->urlHandler, budget);
+  _adRotator = _adContainer->add<AdvertRotator>(adverts, _context->urlHandler, onRefused);
   QVGameDataAPI::instance().logStat(QVGameDataAPI::STAT_ADVERT_VIEW);
   if (_visible)
     showAd();
   return true;
 }
 
-void InGameAd::refuseFeed(const std::string& error, bool fromSelector) {
+void InGameAd::refuseFeed(const std::string& error, bool fromSelector, int feed) {
   log("[ERROR] " + error);
-  if (!_adRotator)
+  if (!_adRotator || feed != _feeds)
     return;
   std::exchange(_adRotator, nullptr)->dispose();
   if (fromSelector)

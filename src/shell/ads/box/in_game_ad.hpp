@@ -28,8 +28,9 @@ private:
   void requestPackagedFeed();
   /// Answers whether the feed had any advert.
   bool takeFeed(const std::string& text, bool fromSelector);
-  /// A feed whose pictures pass their budget is refused as a whole, as a feed that cannot be loaded is.
-  void refuseFeed(const std::string& error, bool fromSelector);
+  /// A feed of which a picture does not fit into the budget for outside pictures is refused as a whole, as
+  /// a feed that cannot be loaded is. `feed` tells an old feed's late news from the current one's.
+  void refuseFeed(const std::string& error, bool fromSelector, int feed);
 
   rt::Weak<rt::Stage> _stage;
   rt::Ref<AppContext> _context;
@@ -37,6 +38,8 @@ private:
   /// From the placing to the shut-down.
   rt::Ref<rt::Sprite> _adContainer;
   rt::Ref<AdvertRotator> _adRotator;
+  /// Counts the feeds taken.
+  int _feeds = 0;
   bool _visible = false;
 };
 
