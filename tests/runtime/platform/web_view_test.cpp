@@ -128,6 +128,11 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
     return repeated((word + " ").c_str(), 2047) + word + std::string(extra, 'w');
   };
   const auto comment = [](std::size_t size) { return "<!--" + std::string(size - 8, 'x') + "-->a"; };
+  // Resources of 32 MB in all, and one byte more.
+  server.answer("/half", {.body = std::string(16 << 20, 'x')});
+  server.answer("/more", {.body = std::string((16 << 20) + 1, 'x')});
+  const std::string bytesAt = R"(<img src="/half?1"><img src="/half?2">)";
+  const std::string bytesPast = R"(<img src="/half?1"><img src="/more">)";
   server.answer("/at.css", {.body = "/*" + std::string((32 << 10) - 4, 'x') + "*/"});
   server.answer("/past.css", {.body = "/*" + std::string((32 << 10) - 3, 'x') + "*/"});
   int refused = 0;
@@ -147,7 +152,8 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
         // objects, text, style and style rules times elements.
         comment(256 << 10 | 1), repeated("<div></div>", 998),
         repeated(R"(<div style="overflow: hidden">a)", 101), "<p>a" + repeated(" a", 3000), text(1),
-        std::string(R"(<link rel="stylesheet" href="/past.css"><p>a)"), rules(301) + repeated("<p>a", 496)}) {
+        std::string(R"(<link rel="stylesheet" href="/past.css"><p>a)"), rules(301) + repeated("<p>a", 496),
+        bytesPast}) {
     open(html);
     finish();
     EXPECT_THAT(std::exchange(events, {}), ElementsAre("ioError")) << html.substr(0, 20);
@@ -159,11 +165,21 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
         // Each bound itself.
         comment(256 << 10), repeated("<div></div>", 997), repeated(R"(<div style="overflow: hidden">a)", 100),
         "<p>a" + repeated(" a", 2999), text(0), std::string(R"(<link rel="stylesheet" href="/at.css"><p>a)"),
-        rules(300) + repeated("<p>a", 496)}) {
+        rules(300) + repeated("<p>a", 496), bytesAt}) {
     open(html);
     finish();
     EXPECT_THAT(std::exchange(events, {}), ElementsAre("complete")) << "a page within the bounds is laid out";
   }
+
+  // Past a hundred resources, a page goes without the rest.
+  server.answer("/dot", {.body = rt::Picture::compose({1, 1})->encodePng()});
+  std::string dots;
+  for (int dot = 0; dot < 101; ++dot)
+    dots += R"(<img src="/dot?)" + std::to_string(dot) + R"(">)";
+  open(dots);
+  finish();
+  EXPECT_THAT(std::exchange(events, {}), ElementsAre("complete"));
+  EXPECT_EQ(server.requests("/dot").size(), 100U);
 
   view->loadUrl("http://127.0.0.1:1/nowhere");
   finish();

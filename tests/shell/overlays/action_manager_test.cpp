@@ -56,5 +56,22 @@ TEST_F(Actions, AnActionThatRunsItselfIsCutOffAndLaterOnesWork) {
   EXPECT_THAT(_calls, ElementsAre("go[]"));
 }
 
+TEST_F(Actions, ThirtyTwoNestedActionsRunAndTheThirtyThirdIsCutOff) {
+  int runs = 0;
+  _actions.registerAction("down", rt::Function::variadic(_owner, [&](const rt::List& arguments) {
+                            ++runs;
+                            if (const int left = std::stoi(arguments.at(0).toText()); left > 1)
+                              _actions.doAction("down," + std::to_string(left - 1));
+                            return rt::Value();
+                          }));
+  for (const auto& [depth, cut] : {std::pair{32, false}, {33, true}}) {
+    runs = 0;
+    _app.takeOutbox();
+    _actions.doAction("down," + std::to_string(depth));
+    EXPECT_EQ(runs, 32) << depth;
+    EXPECT_EQ(_app.logged("nested too deeply"), cut) << depth;
+  }
+}
+
 } // namespace
 } // namespace shell

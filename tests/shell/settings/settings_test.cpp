@@ -45,6 +45,10 @@ TEST(Variables, ReplacementEndsOnEveryText) {
                                                                          {"a {self}", "a {self}"},
                                                                          {"", ""}})
     EXPECT_EQ(GameConfig::replaceText(text), expected);
+  // A thousand replacements are made, and a text that needs more is left as it was.
+  const auto names = [](int count) { return rt::join(std::vector<std::string>(count, "{name}"), ""); };
+  EXPECT_EQ(GameConfig::replaceText(names(1000)), rt::join(std::vector<std::string>(1000, "Ada"), ""));
+  EXPECT_EQ(GameConfig::replaceText(names(1001)), names(1001));
 }
 
 } // namespace
