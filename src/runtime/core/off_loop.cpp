@@ -27,10 +27,11 @@ Unfinished& unfinished() {
 
 class Errand final : public Job {
 public:
-  explicit Errand(std::function<void()> done) : Job(Kind::Other), _done(std::move(done)) {}
+  explicit Errand(std::function<void()> done) : Job(Kind::Other), _done(std::move(done)), _startedAt(now()) {}
 
   void report() {
-    if (!isActive() || !*finished)
+    // Work that is done at once is still heard of on a later frame, as promised.
+    if (!isActive() || now() <= _startedAt || !*finished)
       return;
     cancel();
     run(_done);
@@ -40,6 +41,7 @@ public:
 
 private:
   std::function<void()> _done;
+  double _startedAt;
 };
 
 /// Hears at the start of each frame from the work that has finished.

@@ -21,7 +21,8 @@ public:
 class RT_API WebView final : public Sprite {
 public:
   /// The id of the IO_ERROR of a page that was refused for its size, or for what laying it out took.
-  static constexpr int REFUSED = 1;
+  /// Other failures carry the errno of what failed, and no errno is negative.
+  static constexpr int REFUSED = -1;
 
   explicit WebView(const Rect& viewport);
 

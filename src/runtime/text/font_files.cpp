@@ -68,6 +68,15 @@ public:
     return GObjectPtr<PangoLayout>(pango_layout_new(_generations.back().context.get()));
   }
 
+  /// Fontconfig may be read from several threads, so the copy shares the latest set of faces.
+  PangoContext* privateContext() {
+    if (_private.empty() || _privateAfter != _generations.size()) {
+      _private.emplace_back(ConfigPtr(FcConfigReference(_generations.back().config.get()), FcConfigDestroy));
+      _privateAfter = _generations.size();
+    }
+    return _private.back().context.get();
+  }
+
   const FontFile& open(const std::string& path) {
     auto known = _files.find(path);
     if (known == _files.end())
@@ -124,6 +133,9 @@ private:
 
   /// Each holds the faces of all before it. The old ones stay, for the layouts and threads that use them.
   std::deque<Generation> _generations;
+  /// For other threads, each over the faces of a generation; never freed, for the same reason.
+  std::deque<Generation> _private;
+  std::size_t _privateAfter = 0;
   std::map<std::string, FontFile> _files;
   std::map<Bytes, const FontFile*> _memoryFiles;
 };
@@ -147,6 +159,10 @@ const FontFile& FontFile::fromBytes(const Bytes& bytes) {
 
 GObjectPtr<PangoLayout> createPangoLayout() {
   return shelf().createLayout();
+}
+
+PangoContext* privatePangoContext() {
+  return shelf().privateContext();
 }
 
 } // namespace rt

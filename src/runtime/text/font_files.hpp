@@ -34,5 +34,8 @@ struct FontFile {
 
 /// An empty layout over the open files, whose measures do not depend on the scale it is drawn at.
 GObjectPtr<PangoLayout> createPangoLayout();
+/// A context like that of `createPangoLayout`, for another thread: no other layout shares it. It lasts as
+/// long as the process, and is made anew only when files have been opened since the last one.
+PangoContext* privatePangoContext();
 
 } // namespace rt

@@ -1,7 +1,7 @@
 #include "runtime/text/text_layout.hpp"
 
 #include "runtime/render/painter.hpp"
-#include "runtime/text/faces.hpp"
+#include "runtime/text/typesetter.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,6 @@ constexpr std::size_t MOST_LAID_OUT = 10'000;
 /// In bytes. Pango breaks a word that is too wide for its line in time that grows with the square of the
 /// word's length, unless the word is cut into runs of glyphs no longer than this.
 constexpr std::size_t LONGEST_RUN = 32;
-constexpr double ODD_PIECE_SCALE = 1.0001;
 
 double saneSize(double size) {
   return size > SMALLEST_SIZE ? std::min(size, LARGEST_SIZE) : SMALLEST_SIZE;
@@ -34,14 +33,15 @@ int toUnits(double pixels, double low, double high) {
   return pango_units_from_double(pixels > low ? std::min(pixels, high) : low);
 }
 
-void addAttributes(PangoAttrList* list, const TextFormat& format, std::size_t begin, std::size_t end) {
+void addAttributes(PangoAttrList* list, Typesetter& typesetter, const TextFormat& format, std::size_t begin,
+                   std::size_t end) {
   const auto add = [&](PangoAttribute* attribute) {
     attribute->start_index = static_cast<guint>(begin);
     attribute->end_index = static_cast<guint>(end);
     pango_attr_list_insert(list, attribute);
   };
-  const auto [file, scale] = Faces::instance().choose(format);
-  const FontFile* fallback = Faces::instance().chooseDefault().file;
+  const auto [file, scale] = typesetter.choose(format);
+  const FontFile* fallback = typesetter.fallback();
   add(pango_attr_family_new((file->alias + (fallback ? "," + fallback->alias : "")).c_str()));
   add(pango_attr_size_new_absolute(toUnits(format.size * scale, SMALLEST_SIZE, LARGEST_SIZE)));
   // Some faces default to figures that hang below the line, which look wrong in a score.
@@ -66,7 +66,8 @@ bool isSpace(char byte) {
 }
 
 /// Starts a new run of glyphs every so often within each word that is longer than a run may be. Pango joins
-/// neighbours of one font into one run, so every other piece is a little larger, which no eye sees.
+/// neighbours of one font into one run, so every other piece asks for fallback faces, which it has anyway:
+/// that keeps the piece apart without changing a letter's size, and so where the lines break.
 void cutLongWords(PangoAttrList* list, std::string_view text) {
   std::size_t wordStart = 0;
   for (std::size_t at = 0; at <= text.size(); ++at) {
@@ -75,7 +76,7 @@ void cutLongWords(PangoAttrList* list, std::string_view text) {
     for (std::size_t cut = wordStart, piece = 0; at - wordStart > LONGEST_RUN && cut < at; ++piece) {
       const std::size_t next = at - cut > LONGEST_RUN ? characterStart(text, cut + LONGEST_RUN) : at;
       if (piece % 2 == 1) {
-        PangoAttribute* attribute = pango_attr_scale_new(ODD_PIECE_SCALE);
+        PangoAttribute* attribute = pango_attr_fallback_new(TRUE);
         attribute->start_index = static_cast<guint>(cut);
         attribute->end_index = static_cast<guint>(next);
         pango_attr_list_insert(list, attribute);
@@ -97,26 +98,30 @@ double snappedBaseline(cairo_t* context, double baseline) {
 
 } // namespace
 
-TextLayout::TextLayout(const StyledText& text, std::optional<double> wrapWidth) : _text(text) {
-  const auto hasFont = [](const StyledText::Run& run) { return Faces::instance().choose(run.format).file; };
+TextLayout::TextLayout(const StyledText& text, std::optional<double> wrapWidth)
+    : TextLayout(text, wrapWidth, Typesetter::usual()) {}
+
+TextLayout::TextLayout(const StyledText& text, std::optional<double> wrapWidth, Typesetter& typesetter)
+    : _text(text) {
+  const auto hasFont = [&](const StyledText::Run& run) { return typesetter.choose(run.format).file; };
   if (std::ranges::all_of(_text.runs(), hasFont))
-    shape(wrapWidth);
+    shape(wrapWidth, typesetter);
   else
-    addLine(0, _text.text().size(), 0);
+    addLine(0, _text.text().size(), 0, typesetter);
 }
 
-void TextLayout::shape(std::optional<double> wrapWidth) {
+void TextLayout::shape(std::optional<double> wrapWidth, Typesetter& typesetter) {
   const std::string whole = validUtf8(_text.text());
   const std::string text = whole.substr(0, characterStart(whole, MOST_LAID_OUT));
   PangoAttrList* attributes = pango_attr_list_new();
   const auto& runs = _text.runs();
   for (std::size_t i = 0; i < runs.size() && runs[i].begin < text.size(); ++i)
-    addAttributes(attributes, runs[i].format, characterStart(text, runs[i].begin),
+    addAttributes(attributes, typesetter, runs[i].format, characterStart(text, runs[i].begin),
                   i + 1 < runs.size() ? characterStart(text, runs[i + 1].begin)
                                       : PANGO_ATTR_INDEX_TO_TEXT_END);
   cutLongWords(attributes, text);
 
-  _layout = createPangoLayout();
+  _layout = typesetter.createLayout();
   pango_layout_set_attributes(_layout.get(), attributes);
   pango_attr_list_unref(attributes);
   pango_layout_set_text(_layout.get(), text.data(), static_cast<int>(text.size()));
@@ -127,11 +132,12 @@ void TextLayout::shape(std::optional<double> wrapWidth) {
     auto* line = static_cast<PangoLayoutLine*>(entry->data);
     PangoRectangle extents;
     pango_layout_line_get_extents(line, nullptr, &extents);
-    addLine(line->start_index, line->start_index + line->length, pango_units_to_double(extents.width));
+    addLine(line->start_index, line->start_index + line->length, pango_units_to_double(extents.width),
+            typesetter);
   }
 }
 
-void TextLayout::addLine(std::size_t begin, std::size_t end, double width) {
+void TextLayout::addLine(std::size_t begin, std::size_t end, double width, Typesetter& typesetter) {
   const auto& runs = _text.runs();
   const TextFormat& first = runs[_text.runAt(begin)].format;
   const TextFormat* largest = &first;
@@ -139,7 +145,7 @@ void TextLayout::addLine(std::size_t begin, std::size_t end, double width) {
     if (runs[i].format.size > largest->size)
       largest = &runs[i].format;
 
-  const auto [file, scale] = Faces::instance().choose(*largest);
+  const auto [file, scale] = typesetter.choose(*largest);
   const double size = saneSize(largest->size);
   const Rect box{0, _lines.empty() ? 0 : _size.height + first.leading, width, size * LINE_HEIGHT};
   const double capHeight = file ? file->capHeight * size * scale : 0;

@@ -7,12 +7,15 @@ using PangoLayout = struct _PangoLayout;
 
 namespace rt {
 
+class Typesetter;
+
 /// A text broken into lines, in design pixels from its top-left corner. Whatever the face, a line is 1.2
 /// times the size high and has its capitals in the middle.
 class TextLayout {
 public:
   /// Without a width, lines break only where the text says.
   explicit TextLayout(const StyledText& text, std::optional<double> wrapWidth = std::nullopt);
+  TextLayout(const StyledText& text, std::optional<double> wrapWidth, Typesetter& typesetter);
 
   Size size() const { return _size; }
   /// Places each line within that width as its format asks; one that is too long starts at the left.
@@ -36,8 +39,8 @@ private:
     Align align = Align::Left;
   };
 
-  void shape(std::optional<double> wrapWidth);
-  void addLine(std::size_t begin, std::size_t end, double width);
+  void shape(std::optional<double> wrapWidth, Typesetter& typesetter);
+  void addLine(std::size_t begin, std::size_t end, double width, Typesetter& typesetter);
   double xOf(std::size_t line, std::size_t position) const;
   void drawLine(cairo_t* context, std::size_t line) const;
 

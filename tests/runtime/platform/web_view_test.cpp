@@ -1,3 +1,4 @@
+#include "runtime/core/off_loop.hpp"
 #include "runtime/core/rehearsal.hpp"
 #include "runtime/display/picture.hpp"
 #include "runtime/display/pointer.hpp"
@@ -5,6 +6,7 @@
 #include "runtime/loading/picture_budget.hpp"
 #include "runtime/platform/web_view.hpp"
 #include "runtime/render/snapshot.hpp"
+#include "support/descriptor_limit.hpp"
 #include "support/large_pictures.hpp"
 #include "support/loopback_server.hpp"
 #include "support/processes.hpp"
@@ -12,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <signal.h>
 
 namespace {
@@ -46,6 +49,7 @@ protected:
     for (int round = 0; round < 3; ++round) {
       rt::awaitRequests(60);
       rt::awaitRehearsals(60);
+      rt::awaitOffLoop(60);
       app.step();
     }
   }
@@ -185,6 +189,74 @@ TEST_F(WebViewTest, AHostilePageGivesTheErrorEvent) {
   finish();
   EXPECT_THAT(events, ElementsAre("ioError"));
   EXPECT_EQ(refused, 0) << "a page that cannot be had is not refused";
+}
+
+TEST_F(WebViewTest, APageIsLaidOutAndItsPicturesDecodedWhileFramesGoOn) {
+  server.answer("/news/sea.png", {.body = rt::Picture::compose({40, 30})->encodePng()});
+  const auto frameAfter = [&](void (*await)(double)) {
+    await(60);
+    app.step();
+  };
+  app.allowRequests(0);
+  for (const std::string& html :
+       {std::string("Tidings"), std::string(R"(<body style="background: url(sea.png) repeat-x">Tidings)")}) {
+    const bool pictured = rt::contains(html, "sea.png");
+    view->loadUrl(server.url("/news/page"));
+    server.answer("/news/page", {.body = html});
+    frameAfter(rt::awaitRequests);
+    frameAfter(rt::awaitRehearsals);
+    EXPECT_TRUE(events.empty()) << "the frame that hears the trial does not lay the page out";
+    frameAfter(rt::awaitOffLoop);
+    if (pictured) {
+      frameAfter(rt::awaitRequests);
+      EXPECT_TRUE(test::childProcesses().empty()) << "the frame that receives the picture does not decode it";
+      frameAfter(rt::awaitOffLoop);
+      EXPECT_EQ(test::childProcesses().size(), 1U) << "the page is tried again with its picture";
+      finish();
+    }
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("complete")) << html;
+    EXPECT_TRUE(app.shows({.text = "Tidings"}));
+    EXPECT_EQ(app.findAll({.className = "Bitmap"}).size(), pictured ? 10U : 0U);
+  }
+
+  // Ended while it is being laid out, the page never shows.
+  view->loadUrl(server.url("/news/page"));
+  frameAfter(rt::awaitRequests);
+  frameAfter(rt::awaitRehearsals);
+  view->destroy();
+  finish();
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(WebViewTest, APageGoesWithoutAPictureThatWouldTakeItPastItsPixels) {
+  server.answer("/news/deep.png", {.body = test::largePicture(6900)});
+  server.answer("/news/sea.png", {.body = rt::Picture::compose({40, 30})->encodePng()});
+  open(R"(<img src="deep.png"><img src="sea.png">)");
+  finish();
+  EXPECT_THAT(events, ElementsAre("complete"));
+  ASSERT_EQ(app.findAll({.className = "Bitmap"}).size(), 1U);
+  EXPECT_EQ(app.find({.className = "Bitmap"})->width(), 40);
+}
+
+TEST_F(WebViewTest, APageThatCannotBeTriedIsNotTakenForARefusedOne) {
+  // Linux numbers its errors up to this.
+  constexpr int LAST_ERRNO = 4095;
+  EXPECT_FALSE(rt::WebView::REFUSED >= 1 && rt::WebView::REFUSED <= LAST_ERRNO) << "no errno is a refusal";
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "UBSan checks an object through a pipe of its own, which it cannot make here.";
+#endif
+  int id = 0;
+  view->listen(view, rt::ErrorEvent::IO_ERROR, [&](const rt::ErrorEvent& event) { id = event.id; });
+  server.answer("/news/page", {.body = "Tidings"});
+  view->loadUrl(server.url("/news/page"));
+  rt::awaitRequests(60);
+  {
+    // No descriptor is left for the pipe that the trial's copy answers through.
+    const test::DescriptorLimit limit(0);
+    app.step();
+  }
+  EXPECT_THAT(events, ElementsAre("ioError"));
+  EXPECT_EQ(id, EMFILE);
 }
 
 TEST_F(WebViewTest, APageIsTriedWhileFramesGoOnAndItsTrialEndsWithTheLoadOrTheView) {

@@ -132,16 +132,48 @@ TEST_F(Text, EachRegisteredFaceStaysUsableAfterLaterOnes) {
 
 TEST_F(Text, AWordTooLongForItsLineFillsEachLineAndOnlySoMuchTextIsLaidOut) {
   const TextFormat typewriter{.font = "_typewriter", .size = 20, .color = WHITE};
+  constexpr double LETTER = 12;
+  constexpr int PER_LINE = 10;
   const auto wrapped = [&](const std::string& text) {
-    const auto field = rt::make<TextField>(text, typewriter);
+    const auto field = stage.add<TextField>(text, typewriter);
     field->setWordWrap(true);
-    field->setSize(2 + 10 * 12 + 2, 100);
+    field->setSize(2 + PER_LINE * LETTER + 2, 100'000);
     return field;
   };
-  for (const auto& [text, lines] : {std::pair{std::string(95, 'W'), 11},
-                                    {"ab " + std::string(200, 'W'), 25},
-                                    {std::string(60, 'W') + " ab", 8}})
-    EXPECT_DOUBLE_EQ(wrapped(text)->textHeight(), lines * 24) << text.size();
+  // What a reader finds at the start of each line: the caret put there, and a mark typed at it.
+  const auto lines = [&](const std::string& text) {
+    const auto whole = wrapped(text);
+    const int count = static_cast<int>(whole->textHeight() / 24);
+    whole->destroy();
+    std::vector<std::size_t> starts;
+    for (int line = 0; line < count; ++line) {
+      const auto field = wrapped(text);
+      field->setEditable(true);
+      field->setY(60 - 2 - 24 * line - 12);
+      app.tap({4, 60});
+      app.type("|");
+      starts.push_back(field->text().find('|'));
+      field->destroy();
+    }
+    starts.push_back(text.size());
+    std::vector<std::string> shown;
+    for (std::size_t line = 0; line + 1 < starts.size(); ++line)
+      shown.push_back(text.substr(starts[line], starts[line + 1] - starts[line]));
+    return shown;
+  };
+  std::string letters;
+  while (letters.size() < 200)
+    letters += "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  for (const std::string& text : {std::string(95, 'W'), letters, "ab " + letters, letters + " ab"}) {
+    const auto shown = lines(text);
+    EXPECT_EQ(rt::join(shown, ""), text) << "no letter is lost, doubled or moved";
+    for (std::size_t line = 0; line + 1 < shown.size(); ++line) {
+      // A short word before a long one keeps its line to itself.
+      if (shown[line] != "ab ") {
+        EXPECT_GE(rt::trim(shown[line]).size(), PER_LINE - 1) << text << " line " << line;
+      }
+    }
+  }
 
   std::string words;
   while (words.size() < 100'000)

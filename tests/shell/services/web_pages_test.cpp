@@ -1,3 +1,5 @@
+#include "runtime/core/off_loop.hpp"
+#include "runtime/core/rehearsal.hpp"
 #include "runtime/display/text_field.hpp"
 #include "runtime/io/http.hpp"
 #include "runtime/platform/web_view.hpp"
@@ -6,6 +8,7 @@
 #include "shell/services/web_view_reviews.hpp"
 #include "shell/startup/qv_game_wrapper.hpp"
 #include "shell/store/app_context.hpp"
+#include "support/large_pictures.hpp"
 #include "support/loopback_server.hpp"
 #include "support/processes.hpp"
 
@@ -156,6 +159,31 @@ TEST_F(WebPages, ACatalogueIsTriedWhileTheGameGoesOnAndClosingItEndsItsTrial) {
   _app->back();
   EXPECT_FALSE(_app->shows(PAGE));
   EXPECT_TRUE(test::childProcesses().empty());
+}
+
+TEST_F(WebPages, ACatalogueIsLaidOutAndItsPicturesDecodedWhileTheGameGoesOn) {
+  launch();
+  _server.answer("/v/2/googleplay/brinmoor/sea.png", {.body = test::largePicture(1500)});
+  serve("/v/2/googleplay/brinmoor/",
+        "<style>div div div { color: #102030 }</style><div style='background: url(sea.png)'><div><div>"
+        "Games</div></div></div>");
+  const auto frameAfter = [&](void (*await)(double)) {
+    await(60);
+    _app->step();
+  };
+  _app->allowRequests(0);
+  _app->command("qvRequestShowMoreGames");
+  frameAfter(rt::awaitRequests);
+  frameAfter(rt::awaitRehearsals);
+  frameAfter(rt::awaitOffLoop);
+  frameAfter(rt::awaitRequests);
+  EXPECT_TRUE(test::childProcesses().empty()) << "the frame that receives the picture does not decode it";
+  EXPECT_TRUE(_app->shows({.text = "Loading..."}));
+
+  _app->allowRequests(60);
+  ASSERT_TRUE(_app->waitFor(WEB_VIEW));
+  EXPECT_TRUE(_app->shows({.text = "Games"}));
+  EXPECT_EQ(_app->findAll({.className = "Bitmap"}).size(), 1U);
 }
 
 TEST_F(WebPages, AnotherBaseReplacesOnlyTheStartOfTheAddress) {

@@ -58,7 +58,8 @@ public:
   /// Runs one frame.
   virtual void step();
   bool isRunning() const;
-  /// How many real seconds a request, or a rehearsal, may take before the virtual clock stops waiting for it.
+  /// How many real seconds a request, a rehearsal or work off the loop may take before the virtual clock
+  /// stops waiting for it.
   void allowRequests(double realSeconds) { _requestPatience = realSeconds; }
 
   void press(rt::Point point);

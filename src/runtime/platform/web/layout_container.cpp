@@ -27,10 +27,11 @@ constexpr std::size_t MOST_MATCHES = 150'000;
 /// picture, a title and a few lines, has a few hundred.
 constexpr std::size_t MOST_ELEMENTS = 1'000;
 
-std::string faceFor(const std::string& families) {
+const std::string& faceFor(const std::string& families) {
+  const auto& [sans, serif, typewriter] = LayoutContainer::FACES;
   if (contains(families, "monospace"))
-    return "_typewriter";
-  return contains(families, "serif") && !contains(families, "sans") ? "_serif" : "_sans";
+    return typewriter;
+  return contains(families, "serif") && !contains(families, "sans") ? serif : sans;
 }
 
 void addOnce(std::vector<std::string>& addresses, const std::string& address) {

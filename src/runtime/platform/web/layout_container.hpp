@@ -5,6 +5,7 @@
 
 #include <litehtml/litehtml.h>
 
+#include <array>
 #include <deque>
 
 namespace rt {
@@ -13,6 +14,9 @@ namespace rt {
 /// that it needs no fonts and can be used in a rehearsal.
 class LayoutContainer : public litehtml::document_container {
 public:
+  /// All that a page's text is shown in.
+  inline static const std::array<std::string, 3> FACES{"_sans", "_serif", "_typewriter"};
+
   LayoutContainer(const WebSource& source, Size viewport, WebPage& page);
   virtual ~LayoutContainer() = default;
 

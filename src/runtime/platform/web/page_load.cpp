@@ -1,10 +1,12 @@
 #include "runtime/platform/web/page_load.hpp"
 
+#include "runtime/core/off_loop.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/display/picture.hpp"
 #include "runtime/io/http.hpp"
 #include "runtime/loading/picture_budget.hpp"
 #include "runtime/platform/web_view.hpp"
+#include "runtime/render/codecs.hpp"
 
 namespace rt {
 namespace {
@@ -41,15 +43,33 @@ void PageLoad::layOut() {
 void PageLoad::requestMissing(const WebPage& page) {
   for (const std::string& address : page.missingStyleSheets)
     request(address, [&sheet = _source.styleSheets[address]](const Bytes& text) { sheet = text; });
-  for (const std::string& address : page.missingPictures)
-    request(address, [this, address, &picture = _source.pictures[address]](const Bytes& file) {
-      if (_pixels > MOST_PIXELS)
-        throw Error("The page has too many pictures");
-      picture = Picture::decode(file, address, PictureBudget::program().charge(file, address));
-      _pixels += picture->width() * picture->height() * picture->density() * picture->density();
-    });
+  for (const std::string& address : page.missingPictures) {
+    // Until it has arrived, the picture is one that could not be had.
+    _source.pictures[address] = nullptr;
+    request(address, [this, address](const Bytes& file) { decode(address, file); });
+  }
   if (_outstanding == 0)
     _done(page);
+}
+
+void PageLoad::decode(const std::string& address, const Bytes& file) {
+  // Counted from the header, so that not even the first picture takes the page past its bound.
+  const double pixels = static_cast<double>(decodedPixelsOf(file));
+  if (_pixels + pixels > MOST_PIXELS)
+    throw Error("The page has too many pictures");
+  PictureBudget::Share share = PictureBudget::program().charge(file, address);
+  _pixels += pixels;
+  ++_outstanding;
+  // A large picture takes longer to decode than a frame may.
+  offLoop<Ref<Picture>>(
+      *this, [address, file, share] { return Picture::decode(file, address, share); },
+      [this, address](const Result<Ref<Picture>>& picture) {
+        if (picture)
+          _source.pictures[address] = *picture;
+        else
+          goWithout(address, picture.error());
+        arrived();
+      });
 }
 
 void PageLoad::request(const std::string& address, std::function<void(const Bytes&)> store) {
@@ -70,11 +90,19 @@ void PageLoad::request(const std::string& address, std::function<void(const Byte
     try {
       store(reply->body);
     } catch (const Error& error) {
-      trace("The page goes without " + address + ": " + error.what());
+      goWithout(address, error.what());
     }
-    if (--_outstanding == 0)
-      layOut();
+    arrived();
   });
+}
+
+void PageLoad::arrived() {
+  if (--_outstanding == 0)
+    layOut();
+}
+
+void PageLoad::goWithout(const std::string& address, const std::string& why) {
+  trace("The page goes without " + address + ": " + why);
 }
 
 } // namespace rt

@@ -14,6 +14,10 @@ private:
   void layOut();
   void requestMissing(const WebPage& page);
   void request(const std::string& address, std::function<void(const Bytes&)> store);
+  void decode(const std::string& address, const Bytes& file);
+  /// Lays the page out again once all that was asked for has come, or failed.
+  void arrived();
+  void goWithout(const std::string& address, const std::string& why);
 
   Size _viewport;
   Completion<WebPage> _done;
