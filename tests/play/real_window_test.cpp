@@ -39,7 +39,8 @@ protected:
       std::filesystem::create_directory_symlink(package, installation.path() / "share/brinmoor");
       command.front() = installed;
       const auto libraries = built.parent_path().parent_path() / "lib";
-      command.insert(command.begin(), {"env", "LD_LIBRARY_PATH=" + libraries.string()});
+      // A program that should have ended, and plays on, is stopped.
+      command.insert(command.begin(), {"timeout", "120", "env", "LD_LIBRARY_PATH=" + libraries.string()});
     }
     program.emplace(screen.here(command), log);
     twin.passSplash();
@@ -240,6 +241,42 @@ TEST(LargestWindow, StartsAndShowsTheGame) {
   EXPECT_TRUE(eventually([&] { return colorsShown() > 100; })) << rt::readFile(log);
   EXPECT_EQ(program.terminate(), 0) << rt::readFile(log);
 }
+
+/// The built package without the face of a label of the hidden-object panel, which nothing before a scene
+/// shows.
+class PackageWithoutASceneFace {
+protected:
+  PackageWithoutASceneFace() { package.replace("fonts/texgyrepagella-bold.otf", std::nullopt); }
+
+  PatchedPackage package;
+};
+
+class RealWindowWithoutASceneFace : protected PackageWithoutASceneFace, public RealWindow {
+protected:
+  RealWindowWithoutASceneFace() : RealWindow(package.path()) {}
+};
+
+TEST_P(RealWindowWithoutASceneFace, EndsTheGameWithOneLineNamingTheFaceOnceASceneNeedsIt) {
+  resize(FRAME.size());
+  click({.text = "PLAY"});
+  awaitButton({.name = "CasualMode"}, [this] { screen.act("click 1"); });
+  click({.name = "CasualMode"});
+  awaitLikeness("the map", FRAME, 0.995);
+  // Only the window's program opens the scene, since the twin would end with it.
+  const rt::Point at = twin.stage().viewMatrix().apply(awaitButton({.name = "ho_3"}));
+  screen.act(fmt::format("mousemove {:.0f} {:.0f} click 1", at.x, at.y));
+
+  EXPECT_EQ(program->wait(), EXIT_FAILURE);
+  std::vector<std::string> said = rt::split(rt::readFile(log), "\n");
+  std::erase_if(said,
+                [](const std::string& line) { return line.empty() || line.starts_with("QVGameWrapper: "); });
+  EXPECT_THAT(said,
+              testing::ElementsAre(testing::MatchesRegex(
+                  "brinmoor: The face file [^ ]*/texgyrepagella-bold.otf is missing from the package\\.")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvases, RealWindowWithoutASceneFace, testing::Values("cpu", "gpu"),
+                         [](const auto& test) { return test.param; });
 
 } // namespace
 } // namespace test
