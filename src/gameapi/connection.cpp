@@ -30,6 +30,7 @@ rt::Value Connection::apiCall(std::string_view method, const rt::List& arguments
   try {
     return wrapperAPI->call(method, arguments);
   } catch (const std::exception& failure) {
+    rt::rethrowIfFatal();
     const auto* error = dynamic_cast<const rt::Error*>(&failure);
     containerDispatch("qvLog", "failed",
                       {fmt::format("failed api call of:{} message:{} error id:{}", method, failure.what(),

@@ -1,9 +1,12 @@
+#include "runtime/core/runtime.hpp"
 #include "runtime/io/disk.hpp"
 #include "runtime/platform/desktop.hpp"
 #include "shell/launch.hpp"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -30,6 +33,12 @@ void declareOptions(CLI::App& app, CommandLine& line) {
   app.add_option("arguments", line.arguments, "Handed to the application as its invocation");
 }
 
+/// A line on standard error, which may have no reader. Paths and messages in it may come from outside.
+void say(const std::string& line) {
+  const std::string text = "brinmoor: " + rt::escapeControls(line) + "\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 std::filesystem::path prepareDataDir(const std::string& given) {
   const auto folder = given.empty() ? rt::Environment::defaultDataDir() : std::filesystem::absolute(given);
   std::error_code error;
@@ -37,8 +46,12 @@ std::filesystem::path prepareDataDir(const std::string& given) {
   if (error)
     throw rt::Error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
   // A second copy would save over the first one's progress.
-  if (!rt::lockForTheRun(folder / "lock"))
+  const rt::RunLock lock = rt::lockForTheRun(folder / "lock");
+  if (lock.state == rt::RunLock::State::HeldByAnother)
     throw rt::Error(fmt::format("another copy of the game is using the data folder {}", folder.string()));
+  if (lock.state == rt::RunLock::State::Unavailable)
+    say(fmt::format("playing on without the lock of the data folder, which keeps out a second copy: {}",
+                    lock.reason));
   return folder;
 }
 
@@ -60,13 +73,14 @@ void run(const CommandLine& line) {
 }
 
 int fail(const std::exception& error, int status) {
-  fmt::print(stderr, "brinmoor: {}\n", error.what());
+  say(error.what());
   return status;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+  rt::keepFailedWritesFromEndingTheProcess();
   CLI::App app("Brinmoor, an underwater hidden-object adventure.", "brinmoor");
   CommandLine line;
   try {
@@ -79,7 +93,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return fail(error, EXIT_USAGE);
   } catch (const std::bad_alloc&) {
-    fmt::print(stderr, "brinmoor: out of memory\n");
+    say("out of memory");
     return EXIT_FAILURE;
   } catch (const std::exception& error) {
     return fail(error, EXIT_FAILURE);

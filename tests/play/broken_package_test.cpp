@@ -59,5 +59,15 @@ TEST(BrokenPackage, ASceneThatCannotBeBuiltLeadsBackToAMapThatStillWorks) {
   EXPECT_GE(player.starsAt(PUZZLE), 1);
 }
 
+TEST(BrokenPackage, AFaceThatOnlyASceneNeedsEndsTheRunWhenTheSceneIsBuilt) {
+  PatchedPackage package;
+  package.replace("fonts/texgyrepagella-bold.otf", std::nullopt);
+  Player player({.packageDir = package.path()});
+  enterMap(player);
+  EXPECT_THAT([&] { player.openPoint(SCENE); },
+              testing::ThrowsMessage<rt::FatalError>(
+                  AllOf(HasSubstr("texgyrepagella-bold.otf"), HasSubstr("missing from the package"))));
+}
+
 } // namespace
 } // namespace test

@@ -4,10 +4,13 @@
 #include "runtime/display/text_field.hpp"
 #include "runtime/io/disk.hpp"
 #include "runtime/io/file.hpp"
+#include "runtime/render/cairo_renderer.hpp"
+#include "support/pixels.hpp"
 
 #include <fmt/core.h>
 
 #include <array>
+#include <cmath>
 #include <set>
 
 namespace test {
@@ -162,6 +165,121 @@ TEST(HiddenObjectPlay, AFrenzySceneAsksForEveryItemAtOnce) {
   solver.solve();
   player.leaveSummary();
   EXPECT_EQ(player.starsAt(8), 3);
+}
+
+using Object = rt::Ref<rt::DisplayObject>;
+
+/// The pictures of the scene's items that only a zoomed view can find, in both of its asset lists.
+std::set<std::string> zoomOnlyPictures(int scene) {
+  std::set<std::string> pictures;
+  for (const int list : {1, 2}) {
+    const rt::File file(rt::Folder::Package, fmt::format("layouts/scenes/scene_{}_list_{}.xml", scene, list));
+    for (const rt::Xml& asset : rt::Xml::parse(file.read()).children("asset"))
+      if (asset.attribute("type") == "it" && asset.has("hide"))
+        pictures.insert(asset.attribute("name"));
+  }
+  return pictures;
+}
+
+Object pictureOf(const rt::DisplayObject& item) {
+  const auto& parts = item.asSprite()->children();
+  return !parts.empty() && !parts.front()->art().empty() ? parts.front() : nullptr;
+}
+
+/// A point where the item itself shows, as the eye sees it: one that a tap reaches it at, and where the
+/// picture would change if the item were not there. Things in front of it may cover the rest.
+std::optional<rt::Point> visibleSpotOn(const Player& player, rt::DisplayObject& item) {
+  rt::CairoRenderer withItem;
+  rt::CairoRenderer withoutItem;
+  withItem.render(player.stage());
+  item.setVisible(false);
+  withoutItem.render(player.stage());
+  item.setVisible(true);
+
+  const rt::Matrix toPixels = player.stage().viewMatrix();
+  const rt::Rect box = pictureOf(item)->stageBounds().intersected({0, 0, 1024, 490});
+  std::optional<rt::Point> nearest;
+  for (double y = box.y; y < box.bottom(); y += 2) {
+    for (double x = box.x; x < box.right(); x += 2) {
+      const rt::Point point{x, y};
+      const rt::Point pixel = toPixels.apply(point);
+      const auto shown = [&](const rt::CairoRenderer& renderer) {
+        return renderer.pixels().row(static_cast<int>(pixel.y))[static_cast<int>(pixel.x)];
+      };
+      const auto fromMiddle = [&](rt::Point at) {
+        return std::hypot(at.x - box.center().x, at.y - box.center().y);
+      };
+      if (colorDistance(shown(withItem), shown(withoutItem)) > 40 && &player.hit(point) == &item &&
+          (!nearest || fromMiddle(point) < fromMiddle(*nearest)))
+        nearest = point;
+    }
+  }
+  return nearest;
+}
+
+rt::Point seenSpotOn(const Player& player, rt::DisplayObject& item) {
+  const auto spot = visibleSpotOn(player, item);
+  return spot ? *spot : throw rt::Error("Nothing of the item shows.");
+}
+
+/// The scale of the scene's front plane, which leads every zoom.
+double zoomOf(const HiddenObjectSolver& solver) {
+  double scale = 0;
+  for (const Object& plane : solver.scene()->asSprite()->children())
+    scale = std::max(scale, plane->scaleX());
+  return scale;
+}
+
+TEST(HiddenObjectPlay, ADoubleClickOnAZoomOnlyItemZoomsAndOneOnAFindableItemFindsIt) {
+  constexpr int SCENE = 6;
+  Player player;
+  const std::set<std::string> zoomOnly = zoomOnlyPictures(SCENE);
+  enterScene(player, Mode::Casual, SCENE, List::Images);
+  HiddenObjectSolver solver(player, List::Images);
+  solver.begin();
+  const auto isZoomOnly = [&](const Object& item) { return zoomOnly.contains(pictureOf(*item)->art()); };
+
+  // A findable item counts a double-click as clicks on it: it is found, and the view stays as it is. Such
+  // items are found until a zoom-only one waits in a slot.
+  int plainFinds = 0;
+  Object hidden;
+  while (!hidden) {
+    const std::vector<Object> wanted = solver.wanted();
+    const auto zoomOnlyOne = std::ranges::find_if(wanted, isZoomOnly);
+    const auto plainOne = std::ranges::find_if_not(wanted, isZoomOnly);
+    if (zoomOnlyOne != wanted.end() && (plainFinds > 0 || plainOne == wanted.end())) {
+      hidden = *zoomOnlyOne;
+      break;
+    }
+    ASSERT_NE(plainOne, wanted.end());
+    const Object plain = *plainOne;
+    player.doubleTap(seenSpotOn(player, *plain));
+    EXPECT_FALSE(pictureOf(*plain));
+    player.wait(1.5);
+    EXPECT_EQ(zoomOf(solver), 1);
+    ++plainFinds;
+  }
+  EXPECT_GT(plainFinds, 0);
+
+  player.doubleTap(seenSpotOn(player, *hidden));
+  player.wait(0.55);
+  EXPECT_EQ(zoomOf(solver), 2);
+  ASSERT_TRUE(pictureOf(*hidden));
+
+  // Zoomed in, it can be found, so a double-click finds it and leaves the view as it is.
+  auto spot = visibleSpotOn(player, *hidden);
+  for (int drags = 0; !spot && drags < 8; ++drags) {
+    const rt::Point offset = rt::Point{512, 245} - pictureOf(*hidden)->stageBounds().center();
+    solver.drag(
+        {std::clamp(std::round(offset.x), -200.0, 200.0), std::clamp(std::round(offset.y), -200.0, 200.0)});
+    spot = visibleSpotOn(player, *hidden);
+  }
+  ASSERT_TRUE(spot);
+  player.doubleTap(*spot);
+  EXPECT_FALSE(pictureOf(*hidden));
+  player.wait(0.55);
+  EXPECT_EQ(zoomOf(solver), 2);
+  player.abandonScene();
 }
 
 /// The built package, but for a layout without its hint button, which the panel cannot do without.

@@ -1,10 +1,15 @@
 #include "play/player.hpp"
+#include "runtime/core/xml.hpp"
 #include "runtime/io/disk.hpp"
+#include "runtime/loading/art_library.hpp"
 #include "runtime/render/cairo_renderer.hpp"
+#include "support/patched_package.hpp"
 #include "support/pixels.hpp"
 #include "support/virtual_screen.hpp"
 
 #include <fmt/core.h>
+
+#include <csignal>
 
 namespace test {
 namespace {
@@ -19,12 +24,25 @@ constexpr double SETTLING_SECONDS = 1.5;
 /// lie and what must show before each is pressed.
 class RealWindow : public testing::TestWithParam<std::string> {
 protected:
-  RealWindow() {
+  /// With a package, the program is a copy of itself installed beside that package.
+  explicit RealWindow(const std::filesystem::path& package = {}) : twin({.packageDir = package}) {
     twin.plantSavedGame(
         Mode::Casual, {.points = {{.number = 3}, {.number = 4, .miniGame = SavedMission::MiniGame::Puzzle}}});
     std::filesystem::copy(twin.dataDir(), folder.path(), std::filesystem::copy_options::recursive);
-    const auto brinmoor = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brinmoor");
-    program.emplace(screen.here({brinmoor, "--renderer", GetParam(), "--data-dir", folder.path()}), log);
+    const auto built = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brinmoor");
+    std::vector<std::string> command{built, "--renderer", GetParam(), "--data-dir", folder.path()};
+    if (!package.empty()) {
+      const auto installed = installation.path() / "bin/brinmoor";
+      std::filesystem::create_directories(installation.path() / "share");
+      std::filesystem::create_directory(installed.parent_path());
+      std::filesystem::copy_file(built, installed);
+      std::filesystem::create_directory_symlink(package, installation.path() / "share/brinmoor");
+      command.front() = installed;
+      const auto libraries = built.parent_path().parent_path() / "lib";
+      // A program that should have ended, and plays on, is stopped.
+      command.insert(command.begin(), {"timeout", "120", "env", "LD_LIBRARY_PATH=" + libraries.string()});
+    }
+    program.emplace(screen.here(command), log);
     twin.passSplash();
   }
 
@@ -68,6 +86,7 @@ protected:
     twin.wait(SETTLING_SECONDS);
   }
 
+  TempDir installation;
   Player twin;
   rt::CairoRenderer renderer;
   TempDir folder;
@@ -96,7 +115,107 @@ TEST_P(RealWindow, IsPlayedFromTheMenuIntoASceneAtEachSize) {
   EXPECT_THAT(rt::readFile(log), testing::Not(testing::HasSubstr("error")));
 }
 
+TEST_P(RealWindow, AClosedTerminalEndsTheRunByTheQuitPathWhichWritesTheSaveThatFailed) {
+  const auto store = folder.path() / "stores/Brinmoor0.json";
+  const rt::Value planted = rt::Value::fromJson(rt::readFile(store))["saveData"];
+  resize(FRAME.size());
+  click({.text = "PLAY"});
+  awaitButton({.name = "CasualMode"}, [this] { screen.act("click 1"); });
+  click({.name = "CasualMode"});
+  awaitLikeness("the map", FRAME, 0.995);
+  // A folder in the file's place keeps the save from being written, on both, so that both tell of it.
+  for (const auto& file : {store, twin.dataDir() / "stores/Brinmoor0.json"}) {
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+  }
+  click({.name = "onMenu"});
+  awaitButton({.text = "OK"});
+  std::filesystem::remove(store);
+
+  EXPECT_EQ(program->terminate(SIGHUP), 0) << rt::readFile(log);
+  ASSERT_TRUE(std::filesystem::is_regular_file(store));
+  EXPECT_EQ(rt::Value::fromJson(rt::readFile(store))["saveData"]["sceneInfo"], planted["sceneInfo"]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Canvases, RealWindow, testing::Values("cpu", "gpu"),
+                         [](const auto& test) { return test.param; });
+
+constexpr int STACKED_SCENE = 3;
+/// In the scene's own coordinates, clear of its clam.
+constexpr rt::Point STACK{520, 300};
+
+/// The built package, but for a scene whose twelve things to find are all zoom-only and lie on its front
+/// plane one over the other, with no fish to pass over them: whichever three the draw puts in the slots,
+/// the topmost of those is the one that a double-click on the middle of the stack reaches.
+class StackedPackage {
+protected:
+  StackedPackage() {
+    const std::string life = PatchedPackage::original("layouts/scenes/life.xml");
+    const auto begins = life.find(fmt::format("<scene number=\"{}\"", STACKED_SCENE));
+    package.replace("layouts/scenes/life.xml",
+                    life.substr(0, begins) +
+                        fmt::format("<scene number=\"{}\" made=\"none\"/>", STACKED_SCENE) +
+                        life.substr(life.find("</scene>", begins) + std::string_view("</scene>").size()));
+  }
+
+  /// Needs the library, and so a running application; before the scene is opened.
+  void stackItems() {
+    for (const int list : {1, 2}) {
+      const auto file = fmt::format("layouts/scenes/scene_{}_list_{}.xml", STACKED_SCENE, list);
+      // An element a line.
+      std::string layout;
+      int items = 0;
+      for (const std::string& line : rt::split(PatchedPackage::original(file), "\n")) {
+        if (!rt::contains(line, R"(type="it")")) {
+          layout += line + "\n";
+          continue;
+        }
+        if (++items > 12)
+          continue;
+        const rt::Xml asset = rt::Xml::parse(line);
+        const auto picture = rt::library().picture(asset.attribute("name"));
+        layout += fmt::format(
+            R"(<asset type="it" name="{}" item_name="{}" active="0" hide="true" planLayer="2" pX="{:.0f}" pY="{:.0f}" sX="1" sY="1" alpha="1" rot="0"/>)"
+            "\n",
+            asset.attribute("name"), asset.attribute("item_name"), STACK.x - picture->width() / 2,
+            STACK.y - picture->height() / 2);
+      }
+      package.replace(file, layout);
+    }
+  }
+
+  PatchedPackage package;
+};
+
+class RealWindowOfStackedItems : protected StackedPackage, public RealWindow {
+protected:
+  RealWindowOfStackedItems() : RealWindow(package.path()) { stackItems(); }
+};
+
+TEST_P(RealWindowOfStackedItems, ADoubleClickOnAZoomOnlyItemZooms) {
+  resize(FRAME.size());
+  click({.text = "PLAY"});
+  awaitButton({.name = "CasualMode"}, [this] { screen.act("click 1"); });
+  click({.name = "CasualMode"});
+  awaitLikeness("the map", FRAME, 0.995);
+  click({.name = "ho_3"});
+  awaitLikeness("the scene", FRAME, 0.9);
+
+  const rt::Point stack = STACK + rt::Point{0, -84};
+  rt::CairoRenderer zoomedOut;
+  zoomedOut.render(twin.stage());
+  const rt::Point at = twin.stage().viewMatrix().apply(stack);
+  screen.act(fmt::format("mousemove {:.0f} {:.0f} click --repeat 2 --delay 100 1", at.x, at.y));
+  twin.doubleTap(stack);
+  twin.wait(SETTLING_SECONDS);
+  awaitLikeness("the zoomed scene", FRAME, 0.9);
+  // Which the twin shows only if it zoomed too.
+  const rt::Surface shown = screen.capture(zoomedOut.pixels().width(), zoomedOut.pixels().height());
+  EXPECT_GT(differingPixels(shown, zoomedOut.pixels(), TOLERANCE), shown.rect().area() / 2);
+  EXPECT_EQ(program->terminate(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvases, RealWindowOfStackedItems, testing::Values("cpu", "gpu"),
                          [](const auto& test) { return test.param; });
 
 TEST(LargestWindow, StartsAndShowsTheGame) {
@@ -122,6 +241,42 @@ TEST(LargestWindow, StartsAndShowsTheGame) {
   EXPECT_TRUE(eventually([&] { return colorsShown() > 100; })) << rt::readFile(log);
   EXPECT_EQ(program.terminate(), 0) << rt::readFile(log);
 }
+
+/// The built package without the face of a label of the hidden-object panel, which nothing before a scene
+/// shows.
+class PackageWithoutASceneFace {
+protected:
+  PackageWithoutASceneFace() { package.replace("fonts/texgyrepagella-bold.otf", std::nullopt); }
+
+  PatchedPackage package;
+};
+
+class RealWindowWithoutASceneFace : protected PackageWithoutASceneFace, public RealWindow {
+protected:
+  RealWindowWithoutASceneFace() : RealWindow(package.path()) {}
+};
+
+TEST_P(RealWindowWithoutASceneFace, EndsTheGameWithOneLineNamingTheFaceOnceASceneNeedsIt) {
+  resize(FRAME.size());
+  click({.text = "PLAY"});
+  awaitButton({.name = "CasualMode"}, [this] { screen.act("click 1"); });
+  click({.name = "CasualMode"});
+  awaitLikeness("the map", FRAME, 0.995);
+  // Only the window's program opens the scene, since the twin would end with it.
+  const rt::Point at = twin.stage().viewMatrix().apply(awaitButton({.name = "ho_3"}));
+  screen.act(fmt::format("mousemove {:.0f} {:.0f} click 1", at.x, at.y));
+
+  EXPECT_EQ(program->wait(), EXIT_FAILURE);
+  std::vector<std::string> said = rt::split(rt::readFile(log), "\n");
+  std::erase_if(said,
+                [](const std::string& line) { return line.empty() || line.starts_with("QVGameWrapper: "); });
+  EXPECT_THAT(said,
+              testing::ElementsAre(testing::MatchesRegex(
+                  "brinmoor: The face file [^ ]*/texgyrepagella-bold.otf is missing from the package\\.")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvases, RealWindowWithoutASceneFace, testing::Values("cpu", "gpu"),
+                         [](const auto& test) { return test.param; });
 
 } // namespace
 } // namespace test

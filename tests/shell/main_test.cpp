@@ -6,10 +6,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -72,6 +76,117 @@ TEST(CommandLine, ASecondCopyOnTheSameDataFolderSaysSoAndTheFirstPlaysOn) {
               testing::MatchesRegex("brinmoor: another copy [^\n]*" + data.path().string() + "\n"));
   EXPECT_TRUE(isLocked(data.path() / "lock"));
   EXPECT_EQ(first.terminate(), 0);
+}
+
+/// Waits until the program has written a line that holds the text.
+bool awaitSaying(const std::filesystem::path& output, const std::string& text) {
+  return test::eventually([&] { return rt::contains(rt::readFile(output), text); });
+}
+
+std::vector<std::string> linesOf(const std::filesystem::path& output) {
+  std::vector<std::string> lines = rt::split(rt::readFile(output), "\n");
+  lines.pop_back();
+  return lines;
+}
+
+TEST(CommandLine, ALockThatCannotBeTakenIsSaidInALineAndTheGamePlaysOnWithoutIt) {
+  const test::TempDir elsewhere;
+  const auto target = elsewhere.path() / "kept";
+  rt::writeFileAtomically(target, "the player's");
+  // Each makes the lock, and answers a descriptor to close afterwards.
+  const std::function<int(const std::filesystem::path&)> cases[] = {
+      [](const auto& lock) { return mkfifo(lock.c_str(), 0644); },
+      // A pipe with a reader opens for writing, and is no plain file all the same.
+      [](const auto& lock) {
+        mkfifo(lock.c_str(), 0644);
+        return open(lock.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      },
+      [&](const auto& lock) {
+        std::filesystem::create_symlink(target, lock);
+        return -1;
+      },
+      [](const auto& lock) {
+        std::filesystem::create_directory(lock);
+        return -1;
+      },
+  };
+  const test::VirtualScreen screen{1024, 600};
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    SCOPED_TRACE(index);
+    const test::TempDir data;
+    const auto lock = data.path() / "lock";
+    const int held = cases[index](lock);
+    const auto output = data.path() / "said";
+    test::Process run(screen.here({"timeout", "60", program(), "--data-dir", data.path()}), output);
+    EXPECT_TRUE(awaitSaying(output, "Fully Initialized."));
+    EXPECT_FALSE(isLocked(target));
+    EXPECT_EQ(run.terminate(), 0);
+
+    std::vector<std::string> said = linesOf(output);
+    std::erase_if(said, [](const std::string& line) { return line.starts_with("QVGameWrapper: "); });
+    EXPECT_THAT(said,
+                testing::ElementsAre(testing::MatchesRegex(
+                    "brinmoor: playing on without the lock of the data folder.*" + lock.string() + ".*")));
+    EXPECT_EQ(rt::readFile(target), "the player's");
+    EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lock)));
+    if (held > 0)
+      close(held);
+  }
+}
+
+TEST(CommandLine, WithNoReaderOfItsLogTheGamePlaysOnAndEndsWell) {
+  const test::TempDir data;
+  const auto pipe = data.path() / "log";
+  mkfifo(pipe.c_str(), 0644);
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const test::VirtualScreen screen{1024, 600};
+  test::Process run(screen.here({program(), "--data-dir", data.path() / "saved"}), pipe);
+  close(reader);
+
+  // It has logged its start-up by the time the game shows.
+  screen.act("search --sync --onlyvisible --name ^Brinmoor$ windowmove 0 0");
+  const auto colorsShown = [&] {
+    const rt::Surface shown = screen.capture(1024, 600);
+    return std::set<rt::Pixel>(shown.row(300), shown.row(300) + shown.width()).size();
+  };
+  EXPECT_TRUE(test::eventually([&] { return colorsShown() > 50; }));
+  EXPECT_EQ(run.terminate(), 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(data.path() / "saved/lock"));
+}
+
+TEST(CommandLine, WhatComesFromOutsideIsLoggedAsText) {
+  const test::TempDir folder;
+  // Clears the screen, moves up a line and forges one, rings, and begins a sequence as C1 does; among
+  // letters that are no controls, which stay as they are, and a byte that is no UTF-8.
+  const std::string forgery = "Tr\xc3\xa9sor\x1b[2J\x1b[1A\nbrinmoor: forged\x07\xc2\x9b\xe2\x80\x94\xff";
+  const std::string escaped =
+      "Tr\xc3\xa9sor\\x1b[2J\\x1b[1A\\x0abrinmoor: forged\\x07\\u009b\xe2\x80\x94\\xff";
+  const auto isText = [](const std::string& line) {
+    return std::ranges::none_of(line, [](unsigned char c) { return c < 0x20 || c == 0x7F; }) &&
+           !rt::contains(line, "\xc2\x9b");
+  };
+
+  // Named on the command line.
+  const auto said = folder.path() / "said";
+  test::Process named({program(), "--descriptor", folder.path() / forgery}, said);
+  EXPECT_EQ(named.wait(), EXIT_FAILURE);
+  EXPECT_THAT(linesOf(said),
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr(escaped), testing::Truly(isText))));
+
+  // Held by a setting, which the debug log writes out.
+  std::string descriptor = rt::readFile(rt::Environment::findPackage() / "descriptors/player.xml");
+  descriptor = rt::replaceAll(
+      descriptor, "<description>",
+      "<description><text xml:lang=\"dbg\">logcat</text><text xml:lang=\"var\">motto," + forgery + "</text>");
+  rt::writeFileAtomically(folder.path() / "forged.xml", descriptor);
+  const test::VirtualScreen screen{1024, 600};
+  test::Process run(screen.here({"timeout", "60", program(), "--descriptor", folder.path() / "forged.xml",
+                                 "--data-dir", folder.path()}),
+                    said);
+  ASSERT_TRUE(awaitSaying(said, "Fully Initialized."));
+  EXPECT_EQ(run.terminate(), 0);
+  EXPECT_THAT(linesOf(said), testing::Contains(testing::HasSubstr("motto with value:" + escaped)));
+  EXPECT_THAT(linesOf(said), testing::Each(testing::Truly(isText)));
 }
 
 TEST(CommandLine, AMissingDisplayOrPackageGetsOneLineAndAFailingStatus) {

@@ -60,9 +60,9 @@ int Process::wait() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int Process::terminate() {
+int Process::terminate(int signal) {
   if (_id != 0)
-    kill(_id, SIGTERM);
+    kill(_id, signal);
   return wait();
 }
 

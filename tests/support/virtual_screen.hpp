@@ -3,6 +3,7 @@
 #include "runtime/render/surface.hpp"
 #include "support/temp_dir.hpp"
 
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ public:
 
   /// These answer the exit status, or -1 for a program that a signal killed.
   int wait();
-  int terminate();
+  /// Sends the signal, and waits.
+  int terminate(int signal = SIGTERM);
 
 private:
   int _id = 0;

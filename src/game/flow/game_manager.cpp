@@ -85,6 +85,7 @@ void GameManager::onPausing() {
   try {
     _pause = Main::instance().add<PauseScreen>();
   } catch (const std::exception&) {
+    rt::rethrowIfFatal();
     // Without its popup the player could never end the pause.
     clock.resumeTime();
   }

@@ -96,6 +96,7 @@ void StoryModeController::onSceneFinished() {
     if (IScene* scene = currentScene())
       scene->checkStarsInButton(currentSceneNum());
   } catch (const std::exception&) {
+    rt::rethrowIfFatal();
     // The summary is the only way on, so it opens with whatever stars the point has.
   }
   showPopup<PointSummary>(currentSceneNum(), state.TEMP_SCORE_POINTS);
@@ -172,6 +173,7 @@ void StoryModeController::buildScene() {
   try {
     showScene(makeSceneOfPoint());
   } catch (const std::exception& error) {
+    rt::rethrowIfFatal();
     // The map made way for the scene, and the player must not be left with an empty screen.
     rt::reportError(
         fmt::format("The scene of point {} cannot be opened. {}", currentSceneNum() + 1, error.what()));

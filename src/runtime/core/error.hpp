@@ -3,6 +3,7 @@
 #include "runtime/core/api.hpp"
 
 #include <functional>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,11 +23,25 @@ private:
 };
 
 /// A fault that the application cannot go on with, such as a part of its package that is missing. Unlike
-/// other errors, it passes every handler's boundary and ends the run.
-class RT_API FatalError final : public Error {
+/// other errors, it passes every handler's boundary and ends the run; it is no `Error`, so that no handler
+/// of errors keeps it.
+class RT_API FatalError final : public std::runtime_error {
 public:
-  using Error::Error;
+  using std::runtime_error::runtime_error;
 };
+
+/// For a handler of any exception: throws again what no handler may keep, a fatal error or a shortage of
+/// memory, after which no handler can be trusted to have done its part.
+inline void rethrowIfFatal() {
+  try {
+    throw;
+  } catch (const FatalError&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+  }
+}
 
 /// The outcome of work that ends later: a value, or the reason why there is none.
 template <class T>

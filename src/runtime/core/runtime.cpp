@@ -31,8 +31,7 @@ Runtime::Runtime(Environment environment, Outside& outside)
   if (currentRuntime)
     throw Error("A runtime exists already.");
   currentRuntime = this;
-  // A write past the limit on file sizes would end the process; ignored, it is that write's error.
-  std::signal(SIGXFSZ, SIG_IGN);
+  keepFailedWritesFromEndingTheProcess();
 }
 
 Runtime::~Runtime() {
@@ -122,6 +121,11 @@ void reportError(const std::string& text) {
 void releaseLater(Ref<void> thing) {
   if (currentRuntime && thing)
     currentRuntime->_state->released.push_back(std::move(thing));
+}
+
+void keepFailedWritesFromEndingTheProcess() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 Ref<CodeDomain> detail::domainOrRoot(const std::weak_ptr<CodeDomain>& domain) {

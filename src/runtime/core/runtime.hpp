@@ -58,5 +58,8 @@ RT_API void platformLog(const std::string& line);
 RT_API void reportError(const std::string& text);
 /// Keeps something alive until the stack has unwound.
 RT_API void releaseLater(Ref<void> thing);
+/// Has a write past the limit on file sizes, or into a pipe whose reader has gone, fail as that write's
+/// error instead of ending the process. A runtime does this when it is made.
+RT_API void keepFailedWritesFromEndingTheProcess();
 
 } // namespace rt

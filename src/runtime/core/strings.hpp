@@ -24,6 +24,11 @@ RT_API std::string_view withoutByteOrderMark(std::string_view text);
 RT_API std::string toLower(std::string_view text);
 RT_API std::string toUpper(std::string_view text);
 
+/// The text as one line of a log: control characters, line breaks among them, and bytes that are no part
+/// of a UTF-8 character become escapes such as "\x1b", so that the text can neither steer a terminal nor
+/// begin a line of its own.
+RT_API std::string escapeControls(std::string_view text);
+
 /// Reads a whole text, blanks aside, as a finite decimal number or as "0x" and hexadecimal digits.
 RT_API std::optional<double> parseNumber(std::string_view text);
 /// The shortest text that reads back as the number: "3", "0.25".

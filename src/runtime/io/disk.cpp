@@ -111,21 +111,27 @@ void writeFileAtomically(const std::filesystem::path& given, std::string_view co
     fsync(*directory);
 }
 
-bool lockForTheRun(const std::filesystem::path& file) {
-  FileHandle lock(open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644));
-  // Where the file can be neither found nor made, no other process holds it, nor can anything be saved.
-  if (!lock && (errno == EACCES || errno == EROFS))
-    return true;
-  if (!lock)
-    fail("lock", file);
-  if (flock(*lock, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK)
-      return false;
-    fail("lock", file);
-  }
+RunLock lockForTheRun(const std::filesystem::path& file) {
+  const auto unavailable = [&](int code) {
+    struct stat status {};
+    const bool odd = lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+    return RunLock{RunLock::State::Unavailable,
+                   odd ? file.string() + " is not a plain file"
+                       : fmt::format("{}: {}", file.string(), std::strerror(code))};
+  };
+  // Written to, as some network file systems need for an exclusive lock; without blocking on a pipe, and
+  // without following a link out of the folder.
+  FileHandle lock(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644));
+  struct stat status {};
+  if (!lock || fstat(*lock, &status) != 0)
+    return unavailable(errno);
+  if (!S_ISREG(status.st_mode))
+    return unavailable(0);
+  if (flock(*lock, LOCK_EX | LOCK_NB) != 0)
+    return errno == EWOULDBLOCK ? RunLock{RunLock::State::HeldByAnother} : unavailable(errno);
   // The lock goes with the descriptor, which the end of the process closes.
   lock.release();
-  return true;
+  return {RunLock::State::Taken};
 }
 
 FileHandle::~FileHandle() {

@@ -25,10 +25,17 @@ enum class AtLink {
 RT_API void writeFileAtomically(const std::filesystem::path& path, std::string_view content,
                                 AtLink atLink = AtLink::Replace);
 
-/// Takes the lock of a file, made as needed, for as long as the process lasts. Answers false while another
-/// process holds it, and throws when the file cannot be opened for another reason than a folder that
-/// cannot be written.
-RT_API bool lockForTheRun(const std::filesystem::path& file);
+/// What came of taking a lock for the run.
+struct RunLock {
+  enum class State { Taken, HeldByAnother, Unavailable };
+  State state;
+  /// Why the lock is unavailable.
+  std::string reason;
+};
+
+/// Takes the lock of a plain file, made as needed, for as long as the process lasts. A file that cannot
+/// be locked for any reason but another process holding it leaves the lock unavailable; nothing hangs.
+RT_API RunLock lockForTheRun(const std::filesystem::path& file);
 
 /// Owns a file descriptor; a negative one is none.
 class FileHandle {

@@ -36,6 +36,8 @@ public:
   /// freed when the stack has unwound.
   void unload();
 
+  /// Whether a module has started and has not been unloaded since.
+  bool isRunning() const { return _module != nullptr; }
   /// Null when the loaded module has no such class.
   Ref<DynamicObject> definition(std::string_view qualifiedName) const;
   double frameRate() const;

@@ -10,10 +10,43 @@
 #include "runtime/platform/network_interfaces.hpp"
 
 #include <algorithm>
+#include <csignal>
 #include <list>
 
 namespace rt {
 namespace {
+
+volatile std::sig_atomic_t hungUp = 0;
+
+extern "C" void noteHangUp(int /*signal*/) {
+  hungUp = 1;
+}
+
+/// A closed terminal or a logout ends the run as SIGTERM does, by the quit path, which writes what is
+/// not yet saved.
+class HangUpAsQuit {
+public:
+  HangUpAsQuit() {
+    struct sigaction action {};
+    action.sa_handler = noteHangUp;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, &_before);
+  }
+  ~HangUpAsQuit() { sigaction(SIGHUP, &_before, nullptr); }
+  HangUpAsQuit(const HangUpAsQuit&) = delete;
+  HangUpAsQuit& operator=(const HangUpAsQuit&) = delete;
+
+  static bool happened() {
+    if (hungUp == 0)
+      return false;
+    hungUp = 0;
+    return true;
+  }
+
+private:
+  struct sigaction _before {};
+};
 
 /// The application's windows, and what the desktop does on its behalf.
 class Desktop {
@@ -38,6 +71,8 @@ public:
     }
     if (focusMoved && !application().hasExited())
       setActive(SDL_GetKeyboardFocus() != nullptr);
+    if (HangUpAsQuit::happened() && !application().hasExited())
+      application().requestClose();
   }
 
   /// Answers whether anything was drawn.
@@ -85,6 +120,7 @@ private:
 
 void runOnDesktop(DesktopOptions options, const std::function<void()>& start) {
   const Display display(options.title);
+  const HangUpAsQuit hangUp;
   DesktopOutside outside;
   Runtime runtime(withSystemValues(options.environment), outside);
   openAudioDevice();

@@ -66,6 +66,7 @@ void startAdNetworks() {
       // No manager holds an adapter that is still waiting to register, or that serves none.
       rt::CodeDomain::running()->keep(network.start());
     } catch (const std::exception& error) {
+      rt::rethrowIfFatal();
       textDebug(network.failureText);
       textDebug(error.what());
     }

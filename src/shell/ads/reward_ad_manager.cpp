@@ -175,6 +175,7 @@ void RewardAdManager::startVideo() {
   try {
     provider->showRewardedVideo();
   } catch (const std::exception& error) {
+    rt::rethrowIfFatal();
     textDebug("RewardAdManager: " + provider->networkName() + " could not show its video: " + error.what());
     videoFail();
   }

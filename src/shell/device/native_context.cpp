@@ -14,6 +14,7 @@ rt::Value NativeContext::tryCall(const std::string& name, const rt::List& argume
   try {
     return *this ? call(name, arguments) : rt::Value();
   } catch (const std::exception&) {
+    rt::rethrowIfFatal();
     return {};
   }
 }
@@ -26,6 +27,7 @@ std::string NativeContext::text(const std::string& name, std::string_view whenAb
     const rt::Value result = call(name);
     return result.isText() ? result.toText() : "";
   } catch (const std::exception&) {
+    rt::rethrowIfFatal();
     return std::string(whenFailing);
   }
 }

@@ -57,6 +57,7 @@ std::optional<rt::Record> ReferralExtension::getReferral() {
       referral.set(pairs[i].toText(), pairs[i + 1]);
     return referral;
   } catch (const std::exception&) {
+    rt::rethrowIfFatal();
     return rt::Record{{"transmitted", "false"}};
   }
 }

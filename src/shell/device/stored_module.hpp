@@ -6,8 +6,9 @@ namespace shell {
 
 /// Keeps a downloaded module that brought the program down from being started again and again. The stored
 /// copy is marked from just before its code first runs until it has shown its first screen and played a
-/// while. A copy that is still marked when it is next looked up did not get that far, so it is set aside,
-/// kept beside under another name, and the packaged module is used in its place.
+/// while, or until it is quit. A copy that is still marked when it is next looked up was neither played that
+/// long nor quit, so it is set aside, kept beside under another name, and the packaged module is used in its
+/// place.
 class StoredModule final {
 public:
   /// How long a module plays, after its first screen, before its copy counts as sound.

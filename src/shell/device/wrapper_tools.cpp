@@ -179,6 +179,7 @@ void WrapperTools::chartBoostShowInterstitial(std::string_view name) {
   try {
     CONTEXT.call("chartBoostShowInterstitial", name.empty() ? rt::List() : rt::List{name});
   } catch (const std::exception&) {
+    rt::rethrowIfFatal();
     logDebug("WrapperTools", "chartBoostShowInterstitial Error");
   }
 }

@@ -179,6 +179,7 @@ void AppController::showMoreGames(const std::string&, const std::string& newBase
     try {
       return HualeAd::showMoreGame();
     } catch (const std::exception&) {
+      rt::rethrowIfFatal();
       textDebug("Hua not active.  Showing regular more games.");
     }
   }

@@ -173,6 +173,7 @@ void GameWrapper::disconnect() {
     if (_apiProxy)
       _apiProxy->dispose();
   } catch (const std::exception&) {
+    rt::rethrowIfFatal();
     textDebug("unable to shut down game");
   }
   _apiProxy = nullptr;

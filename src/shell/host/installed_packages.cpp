@@ -21,6 +21,7 @@ std::vector<std::string> readInstalled() {
   try {
     ids = WrapperTools::getInstalledPackageIDs().value_or(ids);
   } catch (const std::exception& error) {
+    rt::rethrowIfFatal();
     textDebug(error.what());
   }
   if (ids.empty())
@@ -43,6 +44,7 @@ std::vector<std::string> InstalledPackages::labels() {
   try {
     return WrapperTools::getInstalledPackageLabels().value_or(std::vector<std::string>());
   } catch (const std::exception&) {
+    rt::rethrowIfFatal();
     return {};
   }
 }

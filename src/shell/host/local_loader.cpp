@@ -31,6 +31,15 @@ void LocalLoader::onShown() {
     after(StoredModule::SOUND_AFTER_SECONDS, [this] { _stored->clearMark(); });
 }
 
+void LocalLoader::destroy() {
+  const bool ranToTheEnd = _stored && isRunning();
+  ModuleLoader::destroy();
+  // Whoever destroys the loader has told the game that it is quitting, which runs its code, so the mark goes
+  // only after that and the unloading. A copy that failed to start is not running, and keeps its mark.
+  if (ranToTheEnd)
+    _stored->clearMark();
+}
+
 void LocalLoader::fail(const std::string& reason) {
   dispatch(rt::ErrorEvent(rt::ErrorEvent::IO_ERROR, reason));
 }

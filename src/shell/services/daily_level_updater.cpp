@@ -129,6 +129,7 @@ void DailyLevelUpdater::finish(std::string_view outcome) {
   try {
     _onComplete();
   } catch (const std::exception& error) {
+    rt::rethrowIfFatal();
     rt::trace(fmt::format("[DailyUpdater] The completion failed: {}", error.what()));
   }
 }

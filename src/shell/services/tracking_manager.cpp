@@ -43,6 +43,7 @@ void TrackingManager::startFlurry() {
     _flurry.call("startSession", {ALSettings::getSetting("flr")});
     _useFlurry = _flurry.isPresent();
   } catch (const std::exception&) {
+    rt::rethrowIfFatal();
     _useFlurry = false;
   }
   if (!_useFlurry)

@@ -41,6 +41,7 @@ void scheduleTestNotification() {
                                   .action = "Play now",
                                   .extra = {{"coins", 50}, {"name", "Diver"}, {"type", "ONE_DAY"}}});
   } catch (const std::exception&) {
+    rt::rethrowIfFatal();
     textDebug("Error testing local notification");
   }
 }
@@ -49,6 +50,7 @@ void setupAudioEnhancement() {
   try {
     AudioEnhancement::createIfSupported();
   } catch (const std::exception& error) {
+    rt::rethrowIfFatal();
     textDebug(fmt::format("Error creating the audio enhancement:{}", error.what()));
   }
 }
@@ -161,6 +163,7 @@ void QVGameWrapper::setupGameServices() {
     if (ALSettings::has("sem"))
       rt::make<SessionMService>();
   } catch (const std::exception&) {
+    rt::rethrowIfFatal();
     textDebug("Error creating SessionMService");
   }
   if (ALSettings::has("goo"))
@@ -177,6 +180,7 @@ void QVGameWrapper::startNotificationPolls() {
       if (!leftToMediation)
         QVNotifyExtension().checkPollService(channel, ALSettings::getSetting("ctx"));
     } catch (const std::exception& error) {
+      rt::rethrowIfFatal();
       textDebug(fmt::format("Error creating poll service:{}", error.what()));
     }
   }

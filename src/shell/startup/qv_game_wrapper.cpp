@@ -122,6 +122,7 @@ void QVGameWrapper::setupImmediateAdNetworks() {
       rewardAdManager = rt::make<RewardAdManager>();
     }
   } catch (const std::exception& error) {
+    rt::rethrowIfFatal();
     textDebug("Error initializing ad managers!!");
     textDebug(error.what());
   }

@@ -1,3 +1,4 @@
+#include "runtime/core/off_loop.hpp"
 #include "runtime/core/signal.hpp"
 #include "runtime/display/shape.hpp"
 #include "runtime/tween/tween.hpp"
@@ -72,6 +73,25 @@ TEST(Dispatch, EndsTheRunWhenMemoryRunsShortOrAFatalErrorLeavesAHandler) {
   EXPECT_THROW(bus->dispatch("fatal"), rt::FatalError);
   EXPECT_EQ(recorder->heard, "");
   EXPECT_THAT(app.outbox().errors, testing::IsEmpty());
+}
+
+TEST(OffLoop, GivesWhatWorkThrowsAsItsErrorButForAShortageOfMemoryOrAFatalErrorWhichEndTheRun) {
+  test::TestApp app;
+  const auto owner = rt::make<Recorder>();
+  const auto begin = [&](std::function<int()> work) {
+    return rt::offLoop<int>(*owner, std::move(work), [&](const rt::Result<int>& outcome) {
+      owner->heard += outcome ? "value " : outcome.error() + " ";
+    });
+  };
+  const rt::Task far = begin([]() -> int { throw std::out_of_range("far"); });
+  app.wait(0.1);
+  EXPECT_EQ(owner->heard, "far ");
+
+  const rt::Task shortOfMemory = begin([]() -> int { throw std::bad_alloc(); });
+  EXPECT_THROW(app.wait(0.1), std::bad_alloc);
+  const rt::Task fatal = begin([]() -> int { throw rt::FatalError("lost"); });
+  EXPECT_THROW(app.wait(0.1), rt::FatalError);
+  EXPECT_EQ(owner->heard, "far ");
 }
 
 /// Destroys itself from whichever kind of handler `arm` names, and touches its members afterwards.

@@ -1,5 +1,7 @@
 #include "runtime/io/checksum.hpp"
 #include "runtime/io/disk.hpp"
+#include "runtime/loading/module_loader.hpp"
+#include "runtime/platform/application.hpp"
 #include "shell/device/stored_module.hpp"
 #include "shell/launch.hpp"
 #include "support/test_app.hpp"
@@ -85,6 +87,60 @@ TEST_F(StoredGame, ACopyThatPlaysSoundlyLosesItsMarkAndAMarkOfAnOlderCopyDoesNot
   EXPECT_EQ(rt::readFile(inStorage("game.so")), sound);
   EXPECT_FALSE(isStored("game.so.set-aside"));
 }
+
+/// A way for a game to end cleanly, with its name for the test's.
+struct Ending {
+  std::string name;
+  std::function<void(test::TestApp&)> end;
+
+  friend void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+};
+
+class StoredGameEnded : public StoredGame, public testing::WithParamInterface<Ending> {};
+
+TEST_P(StoredGameEnded, SoonAfterItsFirstScreenAndTheCopyLosesItsMarkAndIsStartedAgain) {
+  const rt::Bytes sound = store("puppet.so");
+  {
+    const auto app = startPicker();
+    app->tapOn(PLAY);
+    ASSERT_TRUE(app->waitFor({.name = "puppetLayer"}, 10));
+    app->wait(0.5);
+    ASSERT_TRUE(isStored("game.so.on-trial"));
+    GetParam().end(*app);
+    EXPECT_FALSE(isStored("game.so.on-trial"));
+  }
+  const auto app = startPicker();
+  app->tapOn(PLAY);
+  EXPECT_TRUE(app->waitFor({.name = "puppetLayer"}, 10));
+  EXPECT_FALSE(app->logged("did not run soundly"));
+  EXPECT_FALSE(isStored("game.so.set-aside"));
+  ASSERT_TRUE(isStored("game.so"));
+  EXPECT_EQ(rt::readFile(inStorage("game.so")), sound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, StoredGameEnded,
+    testing::Values(
+        Ending{"ByItsOwnQuit",
+               [](test::TestApp& app) {
+                 app.run([&app] {
+                   const auto loader =
+                       std::dynamic_pointer_cast<rt::ModuleLoader>(app.find({.className = "LocalLoader"}));
+                   loader->definition("test.Puppet")->call("command", {"qvRequestQuitGame", rt::List{}});
+                 });
+                 EXPECT_TRUE(app.waitFor(PLAY, 1));
+               }},
+        Ending{"ByThePickersBackKey",
+               [](test::TestApp& app) {
+                 app.back();
+                 EXPECT_TRUE(app.waitFor(PLAY, 1));
+               }},
+        Ending{"ByClosingTheWindow",
+               [](test::TestApp& app) {
+                 app.run([] { rt::application().requestClose(); });
+                 EXPECT_FALSE(app.isRunning());
+               }}),
+    [](const testing::TestParamInfo<Ending>& ending) { return ending.param.name; });
 
 TEST_F(StoredGame, ACopyWhoseMarkCannotBeReadIsSetAside) {
   const rt::Bytes stored = store("puppet.so");

@@ -26,6 +26,9 @@ void BaseItem::setActive(bool active) {
 void BaseItem::setHide(bool hide) {
   _isHide = hide;
   _wasHided = _wasHided || hide;
+  // A double-click on an item is otherwise two clicks on it, which one that cannot be found ignores: the
+  // player who double-clicks it to look closer, where it matters most, would see nothing happen.
+  setDoubleClickEnabled(hide);
 }
 
 void BaseItem::disarm() {

@@ -20,7 +20,8 @@ public:
   /// Whether it cannot be found just now, and whether it is one that only a zoomed view can find.
   bool isHide() const { return _isHide; }
   bool wasHided() const { return _wasHided; }
-  /// Hiding an item makes it zoom-only; showing it again does not undo that.
+  /// Hiding an item makes it zoom-only; showing it again does not undo that. While hidden, a double-click
+  /// on it is one on the scene, and zooms.
   void setHide(bool hide);
   void setWasHided(bool wasHided) { _wasHided = wasHided; }
 

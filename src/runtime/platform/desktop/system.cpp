@@ -56,7 +56,8 @@ void DesktopOutside::trace(const std::string& line) {
 }
 
 void DesktopOutside::log(const std::string& line) {
-  std::cerr << line + '\n';
+  // Much of what is logged comes from outside: addresses, replies, names in files.
+  std::cerr << escapeControls(line) + '\n';
 }
 
 void DesktopOutside::error(const std::string& text) {
