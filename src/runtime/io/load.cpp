@@ -11,6 +11,8 @@
 namespace rt {
 namespace {
 
+constexpr std::uintmax_t LARGEST_READ_AT_ONCE = 1 << 20;
+
 template <class T>
 Result<T> attempt(const std::function<T()>& make) {
   try {
@@ -91,14 +93,16 @@ Task loadBytes(Borrowed<Object> owner, const std::string& address, Completion<By
                    done(attempt<Bytes>([&] { return reply->body; }));
                  });
   }
+  // A file too large to read within a frame is read off the loop; a small one at once, as its error is.
+  std::error_code unknown;
   const auto path = attempt<std::filesystem::path>([&] { return File::fromAddress(address).nativePath(); });
-  if (!path) {
-    const auto refuse = [path, done = std::move(done)] { done(Error(path.error(), path.errorId())); };
-    return Runtime::current().scheduler().addTimer(*owner, 0, false, refuse, Job::Kind::Request);
-  }
-  // A large file would hold the frame while it is read.
-  return offLoop<Bytes>(
-      *owner, [path = *path] { return readFile(path); }, std::move(done));
+  if (path && std::filesystem::file_size(*path, unknown) > LARGEST_READ_AT_ONCE && !unknown)
+    return offLoop<Bytes>(
+        *owner, [path = *path] { return readFile(path); }, std::move(done));
+  const auto read = [address, done = std::move(done)] {
+    done(attempt<Bytes>([&] { return File::fromAddress(address).read(); }));
+  };
+  return Runtime::current().scheduler().addTimer(*owner, 0, false, read, Job::Kind::Request);
 }
 
 Task loadText(Borrowed<Object> owner, const std::string& address, Completion<std::string> done) {
