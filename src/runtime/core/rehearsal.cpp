@@ -37,13 +37,16 @@ constexpr rlim_t PROCESSOR_SECONDS = 2;
 constexpr std::chrono::milliseconds STUCK_AFTER{1000};
 constexpr int MOST_ATTEMPTS = 3;
 constexpr std::chrono::milliseconds LONGEST_POLL{20};
+/// Ends a copy whose parent is gone and so no longer watches it, unless the copy ignores the alarm.
+constexpr unsigned ORPHAN_SECONDS = 60;
 
 enum class Outcome { Survived, Failed, Stuck };
 
-/// What a copy may take: memory beyond what the process held, and real time.
+/// What a copy may take: memory beyond what the process held, and time asleep. Time spent waiting for a
+/// busy processor or a slow disk is not the work's, so it is not counted.
 struct Bounds {
   std::size_t memory;
-  std::chrono::duration<double> realTime;
+  std::chrono::duration<double> asleep;
 };
 
 /// A shortage of descriptors or processes says nothing of the work, so it is not taken for its failure.
@@ -68,8 +71,7 @@ std::size_t addressSpace() {
   setrlimit(RLIMIT_CORE, &noCoreDump);
   setrlimit(RLIMIT_CPU, &processorTime);
   setrlimit(RLIMIT_AS, &space);
-  // The parent ends a copy that runs out of time; this ends one whose parent is gone, unless it ignores it.
-  alarm(static_cast<unsigned>(std::ceil(bounds.realTime.count())));
+  alarm(std::max(ORPHAN_SECONDS, static_cast<unsigned>(std::ceil(bounds.asleep.count()))));
   close(STDOUT_FILENO);
   close(STDERR_FILENO);
   try {
@@ -114,11 +116,12 @@ std::optional<Activity> activityOf(pid_t process) {
 
 /// A throwaway copy of the process at work. It watches for one that has been asleep without progress for
 /// too long: a fork copies the locks of the other threads as they were, and one that was held then is never
-/// released there. One that wakes now and then to sleep again is never stuck, so time runs out for it.
+/// released there. One that wakes now and then to sleep again is never stuck, so its time asleep runs out.
 /// Freeing it ends a copy that is still at work.
 class Copy final {
 public:
-  Copy(const std::function<void()>& work, const Bounds& bounds) : _deadline(deadlineAfter(bounds.realTime)) {
+  Copy(const std::function<void()>& work, const Bounds& bounds)
+      : _mayBeAsleep(std::chrono::duration_cast<Clock::duration>(bounds.asleep)) {
     int ends[2] = {-1, -1};
     if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
       cannotRehearse();
@@ -152,17 +155,21 @@ public:
       _outcome = read(**_verdict, &answer, 1) == 1 ? Outcome::Survived : Outcome::Failed;
       return _outcome;
     }
-    if (Clock::now() >= _deadline) {
+    const auto now = Clock::now();
+    const auto activity = activityOf(_child);
+    if (isAsleep(activity) && isAsleep(_last))
+      _asleepFor += now - _polledAt;
+    _polledAt = now;
+    if (_asleepFor >= _mayBeAsleep) {
       kill(_child, SIGKILL);
       reap();
       _outcome = Outcome::Failed;
       return _outcome;
     }
-    const auto activity = activityOf(_child);
-    if (!activity || *activity != _last || activity->state != 'S') {
+    if (!isAsleep(activity) || *activity != _last) {
       _last = activity;
-      _unchangedSince = Clock::now();
-    } else if (Clock::now() - _unchangedSince >= STUCK_AFTER) {
+      _unchangedSince = now;
+    } else if (now - _unchangedSince >= STUCK_AFTER) {
       kill(_child, SIGKILL);
       reap();
       _outcome = Outcome::Stuck;
@@ -171,9 +178,7 @@ public:
   }
 
 private:
-  static Clock::time_point deadlineAfter(std::chrono::duration<double> realTime) {
-    return Clock::now() + std::chrono::duration_cast<Clock::duration>(realTime);
-  }
+  static bool isAsleep(const std::optional<Activity>& activity) { return activity && activity->state == 'S'; }
 
   void reap() const {
     while (waitpid(_child, nullptr, 0) < 0 && errno == EINTR) {
@@ -185,7 +190,9 @@ private:
   std::optional<Outcome> _outcome;
   std::optional<Activity> _last;
   Clock::time_point _unchangedSince = Clock::now();
-  Clock::time_point _deadline;
+  Clock::duration _mayBeAsleep;
+  Clock::duration _asleepFor{};
+  Clock::time_point _polledAt = Clock::now();
 };
 
 /// A rehearsal that the loop drives, copy after copy while they are stuck.
@@ -267,9 +274,9 @@ private:
 
 } // namespace
 
-bool survivesRehearsal(const std::function<void()>& work, std::size_t memory, double realSeconds) {
+bool survivesRehearsal(const std::function<void()>& work, std::size_t memory, double asleepSeconds) {
   for (int attempt = 0; attempt < MOST_ATTEMPTS; ++attempt) {
-    Copy copy(work, {memory, std::chrono::duration<double>(realSeconds)});
+    Copy copy(work, {memory, std::chrono::duration<double>(asleepSeconds)});
     std::optional<Outcome> outcome;
     for (auto pause = std::chrono::milliseconds(1); !(outcome = copy.outcome());
          pause = std::min(pause * 2, LONGEST_POLL))
@@ -281,11 +288,11 @@ bool survivesRehearsal(const std::function<void()>& work, std::size_t memory, do
 }
 
 Task rehearse(Object& owner, std::function<void()> work, std::function<void(bool)> done, std::size_t memory,
-              double realSeconds) {
+              double asleepSeconds) {
   if (!owner.isAlive())
     return {};
   return single<Trials>().start(owner, std::move(work), std::move(done),
-                                {memory, std::chrono::duration<double>(realSeconds)});
+                                {memory, std::chrono::duration<double>(asleepSeconds)});
 }
 
 void awaitRehearsals(double realSeconds) {

@@ -10,7 +10,7 @@ struct Module;
 struct ModuleEntry;
 class ModuleImage;
 
-/// How long the code that a module runs when it is opened may take in its trial, at work or asleep.
+/// How long the code that a module runs when it is opened may sleep in its trial.
 inline constexpr double MODULE_TRIAL_SECONDS = 5;
 
 /// Loads a module into a code domain of its own and shows its root as its child. It raises COMPLETE

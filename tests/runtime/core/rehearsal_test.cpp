@@ -83,6 +83,18 @@ TEST(Rehearsal, EndsWorkThatWakesNowAndThenOnceItsTimeRunsOutEvenWhenItIgnoresAl
   EXPECT_THAT(answers, testing::ElementsAre(false));
 }
 
+TEST(Rehearsal, CountsTimeAsleepAndNotTimeAtWorkAgainstTheLimitOfTime) {
+  // Work at the processor is bounded by its processor time, so a busy machine that slows it fails nothing.
+  const auto works = [] {
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+         std::chrono::steady_clock::now() < until;) {
+    }
+  };
+  EXPECT_TRUE(rt::survivesRehearsal(works, rt::REHEARSAL_MEMORY, 0.2));
+  const auto sleeps = [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); };
+  EXPECT_FALSE(rt::survivesRehearsal(sleeps, rt::REHEARSAL_MEMORY, 0.2));
+}
+
 TEST(Rehearsal, RefusesWorkThatTakesMoreMemoryThanItMay) {
   constexpr std::size_t allowed = 64 << 20;
   const auto taking = [](std::size_t bytes) {
