@@ -1,6 +1,7 @@
 #include "runtime/core/rehearsal.hpp"
 
 #include "runtime/core/error.hpp"
+#include "runtime/core/polled.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/scheduler.hpp"
 #include "runtime/core/single.hpp"
@@ -196,12 +197,23 @@ private:
 };
 
 /// A rehearsal that the loop drives, copy after copy while they are stuck.
-class Trial final : public Job {
+class Trial final : public PolledJob {
 public:
   Trial(std::function<void()> work, std::function<void(bool)> done, const Bounds& bounds)
-      : Job(Kind::Other), _work(std::move(work)), _done(std::move(done)), _bounds(bounds),
+      : PolledJob(Kind::Other), _work(std::move(work)), _done(std::move(done)), _bounds(bounds),
         _copy(std::make_unique<Copy>(_work, _bounds)) {}
 
+  void report() override {
+    if (!isActive() || !isDecided())
+      return;
+    const bool survived = _copy->outcome() == Outcome::Survived;
+    cancel();
+    run([&] { _done(survived); });
+  }
+
+  bool isPending() override { return !isDecided(); }
+
+private:
   /// Whether the answer is there; a stuck copy is replaced while attempts remain.
   bool isDecided() {
     const auto outcome = _copy ? _copy->outcome() : std::nullopt;
@@ -216,22 +228,6 @@ public:
     return outcome.has_value();
   }
 
-  void report() {
-    if (!isActive() || !isDecided())
-      return;
-    const bool survived = _copy->outcome() == Outcome::Survived;
-    cancel();
-    run([&] { _done(survived); });
-  }
-
-  /// Whether the answer is still to come and has not used up its allowance, which the first call starts.
-  bool isWorthWaitingFor(double realSeconds) {
-    _awaitedSince = _awaitedSince.value_or(Clock::now());
-    const std::chrono::duration<double> waited = Clock::now() - *_awaitedSince;
-    return isActive() && !isDecided() && waited.count() < realSeconds;
-  }
-
-private:
   void stopped() override { _copy.reset(); }
 
   std::function<void()> _work;
@@ -239,37 +235,6 @@ private:
   Bounds _bounds;
   std::unique_ptr<Copy> _copy;
   int _attempts = 0;
-  std::optional<Clock::time_point> _awaitedSince;
-};
-
-/// Hears from the rehearsals under way at the start of each frame.
-class Trials final : public Object {
-public:
-  Trials() {
-    Runtime::current().scheduler().addFrameCall(*this, Phase::Input, bound(&Trials::poll), Job::Kind::Other);
-  }
-
-  Task start(Object& owner, std::function<void()> work, std::function<void(bool)> done,
-             const Bounds& bounds) {
-    const auto trial = Job::start<Trial>(owner, std::move(work), std::move(done), bounds);
-    _trials.add(trial);
-    return trial;
-  }
-
-  void await(double realSeconds) {
-    const auto isAwaited = [&](const Ref<Trial>& trial) { return trial->isWorthWaitingFor(realSeconds); };
-    for (auto pause = std::chrono::milliseconds(1); std::ranges::count_if(_trials.active(), isAwaited) > 0;
-         pause = std::min(pause * 2, LONGEST_POLL))
-      std::this_thread::sleep_for(pause);
-  }
-
-private:
-  void poll() {
-    for (const auto& trial : _trials.active())
-      trial->report();
-  }
-
-  JobList<Trial> _trials;
 };
 
 } // namespace
@@ -291,12 +256,12 @@ Task rehearse(Object& owner, std::function<void()> work, std::function<void(bool
               double asleepSeconds) {
   if (!owner.isAlive())
     return {};
-  return single<Trials>().start(owner, std::move(work), std::move(done),
-                                {memory, std::chrono::duration<double>(asleepSeconds)});
+  return single<Polled<Trial>>().start(owner, std::move(work), std::move(done),
+                                       Bounds{memory, std::chrono::duration<double>(asleepSeconds)});
 }
 
 void awaitRehearsals(double realSeconds) {
-  single<Trials>().await(realSeconds);
+  single<Polled<Trial>>().await(realSeconds);
 }
 
 } // namespace rt

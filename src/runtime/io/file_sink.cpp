@@ -1,7 +1,6 @@
 #include "runtime/io/file_sink.hpp"
 
-#include "runtime/core/runtime.hpp"
-#include "runtime/core/scheduler.hpp"
+#include "runtime/core/polled.hpp"
 #include "runtime/core/single.hpp"
 #include "runtime/io/disk.hpp"
 
@@ -28,7 +27,6 @@ namespace {
 constexpr std::string_view TEMPORARY_PREFIX = ".arriving-";
 /// Small pieces are gathered into this much before the disk's thread hears of them.
 constexpr std::size_t HAND_OVER_SIZE = 256 << 10;
-constexpr auto LONGEST_POLL = std::chrono::milliseconds(20);
 
 std::atomic<std::size_t> handedOver = 0;
 
@@ -91,7 +89,7 @@ void clearLeftovers(const std::filesystem::path& folder) {
 }
 
 /// A file being kept, whose outcome the next frame after the disk's thread is done reports.
-class Keeping final : public Job {
+class Keeping final : public PolledJob {
 public:
   struct Outcome {
     /// A keeping that ends before the disk's thread gets to it puts nothing in place.
@@ -101,66 +99,25 @@ public:
   };
 
   Keeping(File target, Completion<File> done)
-      : Job(Kind::Request), _target(std::move(target)), _done(std::move(done)) {}
+      : PolledJob(Kind::Request), _target(std::move(target)), _done(std::move(done)) {}
 
   const std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
 
-  void report() {
-    if (!isActive() || !outcome->ready.load(std::memory_order_acquire))
+  void report() override {
+    if (!isActive() || isPending())
       return;
     cancel();
     if (_done)
       run([this] { _done(outcome->failure.empty() ? Result<File>(_target) : Error(outcome->failure)); });
   }
 
-  /// Whether the outcome is still to come and has not used up its allowance, which the first call starts.
-  bool isWorthWaitingFor(double realSeconds) {
-    using Clock = std::chrono::steady_clock;
-    _awaitedSince = _awaitedSince.value_or(Clock::now());
-    const std::chrono::duration<double> waited = Clock::now() - *_awaitedSince;
-    return isActive() && !outcome->ready.load(std::memory_order_acquire) && waited.count() < realSeconds;
-  }
+  bool isPending() override { return !outcome->ready.load(std::memory_order_acquire); }
 
 private:
   void stopped() override { outcome->abandoned = true; }
 
   File _target;
   Completion<File> _done;
-  std::optional<std::chrono::steady_clock::time_point> _awaitedSince;
-};
-
-class Keepers final : public Object {
-public:
-  Keepers() {
-    Runtime::current().scheduler().addFrameCall(*this, Phase::Input, bound(&Keepers::poll), Job::Kind::Other);
-  }
-
-  Ref<Keeping> start(Object& owner, File target, Completion<File> done) {
-    const auto keeping = Job::start<Keeping>(owner, std::move(target), std::move(done));
-    _keeping.add(keeping);
-    return keeping;
-  }
-
-  /// Also until the disk's thread has done what it was given, so that removed files are gone.
-  void await(double realSeconds) {
-    const auto isAwaited = [&](const Ref<Keeping>& keeping) {
-      return keeping->isWorthWaitingFor(realSeconds);
-    };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    const auto isBusy = [&] { return !disk().isIdle() && std::chrono::steady_clock::now() < deadline; };
-    for (auto pause = std::chrono::milliseconds(1);
-         std::ranges::count_if(_keeping.active(), isAwaited) > 0 || isBusy();
-         pause = std::min(pause * 2, LONGEST_POLL))
-      std::this_thread::sleep_for(pause);
-  }
-
-private:
-  void poll() {
-    for (const auto& keeping : _keeping.active())
-      keeping->report();
-  }
-
-  JobList<Keeping> _keeping;
 };
 
 } // namespace
@@ -298,7 +255,7 @@ Task FileSink::keep(Object& owner, std::vector<std::pair<File, std::string>> bes
   std::vector<std::pair<std::filesystem::path, std::string>> paths;
   for (auto& [file, text] : beside)
     paths.emplace_back(file.nativePath(), std::move(text));
-  const auto keeping = single<Keepers>().start(owner, _target, std::move(done));
+  const auto keeping = single<Polled<Keeping>>().start(owner, _target, std::move(done));
   disk().post([state = _state, paths = std::move(paths), outcome = keeping->outcome] {
     try {
       if (!outcome->abandoned)
@@ -316,7 +273,10 @@ std::size_t FileSink::backlog() {
 }
 
 void awaitFiles(double realSeconds) {
-  single<Keepers>().await(realSeconds);
+  // Also until the disk's thread has done what it was given, so that removed files are gone.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+  single<Polled<Keeping>>().await(
+      realSeconds, [&] { return !disk().isIdle() && std::chrono::steady_clock::now() < deadline; });
 }
 
 } // namespace rt
