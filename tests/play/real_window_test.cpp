@@ -86,6 +86,16 @@ protected:
     twin.wait(SETTLING_SECONDS);
   }
 
+  /// From the menu to the map of the planted casual game, in a window of that size.
+  void openTheMap(rt::Size size = FRAME.size()) {
+    resize(size);
+    click({.text = "PLAY"});
+    // The splash takes the clicks until it has faded altogether, which the eye cannot tell.
+    awaitButton({.name = "CasualMode"}, [this] { screen.act("click 1"); });
+    click({.name = "CasualMode"});
+    awaitLikeness("the map", FRAME, 0.995);
+  }
+
   TempDir installation;
   Player twin;
   rt::CairoRenderer renderer;
@@ -98,12 +108,7 @@ protected:
 TEST_P(RealWindow, IsPlayedFromTheMenuIntoASceneAtEachSize) {
   for (const rt::Size size : {FRAME.size(), rt::Size{1920, 1080}, rt::Size{800, 800}}) {
     SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
-    resize(size);
-    click({.text = "PLAY"});
-    // The splash takes the clicks until it has faded altogether, which the eye cannot tell.
-    awaitButton({.name = "CasualMode"}, [this] { screen.act("click 1"); });
-    click({.name = "CasualMode"});
-    awaitLikeness("the map", FRAME, 0.995);
+    openTheMap(size);
     click({.name = "ho_3"});
     // The items and the fish are a matter of chance.
     awaitLikeness("the scene", FRAME, 0.7);
@@ -118,11 +123,7 @@ TEST_P(RealWindow, IsPlayedFromTheMenuIntoASceneAtEachSize) {
 TEST_P(RealWindow, AClosedTerminalEndsTheRunByTheQuitPathWhichWritesTheSaveThatFailed) {
   const auto store = folder.path() / "stores/Brinmoor0.json";
   const rt::Value planted = rt::Value::fromJson(rt::readFile(store))["saveData"];
-  resize(FRAME.size());
-  click({.text = "PLAY"});
-  awaitButton({.name = "CasualMode"}, [this] { screen.act("click 1"); });
-  click({.name = "CasualMode"});
-  awaitLikeness("the map", FRAME, 0.995);
+  openTheMap();
   // A folder in the file's place keeps the save from being written, on both, so that both tell of it.
   for (const auto& file : {store, twin.dataDir() / "stores/Brinmoor0.json"}) {
     std::filesystem::remove(file);
@@ -193,11 +194,7 @@ protected:
 };
 
 TEST_P(RealWindowOfStackedItems, ADoubleClickOnAZoomOnlyItemZooms) {
-  resize(FRAME.size());
-  click({.text = "PLAY"});
-  awaitButton({.name = "CasualMode"}, [this] { screen.act("click 1"); });
-  click({.name = "CasualMode"});
-  awaitLikeness("the map", FRAME, 0.995);
+  openTheMap();
   click({.name = "ho_3"});
   awaitLikeness("the scene", FRAME, 0.9);
 
@@ -257,11 +254,7 @@ protected:
 };
 
 TEST_P(RealWindowWithoutASceneFace, EndsTheGameWithOneLineNamingTheFaceOnceASceneNeedsIt) {
-  resize(FRAME.size());
-  click({.text = "PLAY"});
-  awaitButton({.name = "CasualMode"}, [this] { screen.act("click 1"); });
-  click({.name = "CasualMode"});
-  awaitLikeness("the map", FRAME, 0.995);
+  openTheMap();
   // Only the window's program opens the scene, since the twin would end with it.
   const rt::Point at = twin.stage().viewMatrix().apply(awaitButton({.name = "ho_3"}));
   screen.act(fmt::format("mousemove {:.0f} {:.0f} click 1", at.x, at.y));
